@@ -1,0 +1,107 @@
+// The console toolkit's share of a program's state: the console, clock and
+// tones it draws and waits on, the screen origin, the colours and window
+// values, the key-event values that field input and WaitForKey fill in, and
+// the shared error number. Each program's state object owns one Toolkit and
+// hands it to the toolkit routines.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/tones.h"
+
+namespace console {
+
+// The key-event values of the key being read (program-wide, shared by field
+// input and WaitForKey).
+struct KeyEventValues {
+  int keyScanCode = 0;
+  std::string keyText;  // one character, or NUL + the extended code
+  int keyCharCode = 0;
+  uint32_t controlKeyState = 0;
+  bool shiftKeyDown = false;
+  bool ctrlKeyDown = false;
+  bool altKeyDown = false;
+  bool numLockOn = false;
+  bool capsLockOn = false;
+  bool enhancedKey = false;
+};
+
+// The values a window frame is drawn with: the window's own placement and
+// title, and the configured colours.
+struct WindowDescriptor {
+  std::string boxTitle;
+  int boxTop = 1;
+  int boxLeft = 1;
+  int boxRows = 10;
+  int boxCols = 44;
+  int boxTextColour = 7;
+  int titleColour = 14;
+  int boxTitleBackColour = 1;
+  int windowColour = 1;
+  int boxBorderColour = 7;
+};
+
+struct Toolkit {
+  Toolkit(platform::Console& console, platform::Clock& clock, platform::Tones& tones)
+      : con(console), clock(clock), tones(tones) {}
+
+  platform::Console& con;
+  platform::Clock& clock;
+  platform::Tones& tones;
+
+  // Screen origin: both offsets equal the border width (0..3).
+  int screenRowOffset = 0;
+  int screenColOffset = 0;
+
+  int deskColour = 0;  // QM_DESKCLR
+  int logColour = 7;   // QM_LOGCLR
+  WindowDescriptor window;
+
+  int startupPhase = 0;  // 1 while the start-up forms run
+  int esmOn = 0;
+  bool keyboardModeActive = false;  // the CW keyboard mode waits for a key
+
+  // The cursor that BeginScreenUpdate remembers for EndScreenUpdate (0-based).
+  int savedCursorRow = 0;
+  int savedCursorCol = 0;
+
+  // The Ctrl state last seen between keys: -1 before the first look.
+  int ctrlReference = -1;
+
+  KeyEventValues key;
+  std::string waitKeyCode;  // WaitForKey's result
+  int inputErrorCode = 0;   // shared by field input and XXBOX
+
+  int sidetoneHz = 690;
+  double beepTicks = 0.6;
+
+  int windowsPlatformId = 2;
+  int windowsMajorVersion = 5;
+  int windowsMinorVersion = 1;
+
+  // What a quit word at a start-up prompt does: the logger shuts down as END
+  // does. Unset in a program that has no such shutdown.
+  std::function<void()> shutDown;
+
+  // Drawing in the BASIC manner: a current colour, a cursor, text at it.
+  void color(int fg, int bg) { con.setAttribute(platform::MakeAttribute(fg, bg)); }
+  // Cursor to a work-area position (1-based), the origin added.
+  void locate(int row, int col) { con.setCursor(row + screenRowOffset - 1, col + screenColOffset - 1); }
+  void print(std::string_view text) { con.write(text); }
+  void printAt(int row, int col, std::string_view text) {
+    locate(row, col);
+    con.write(text);
+  }
+  // Every pause shows what was drawn first.
+  void pause(int64_t ms) {
+    con.present();
+    clock.sleepMs(ms);
+  }
+};
+
+}  // namespace console

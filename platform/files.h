@@ -1,0 +1,52 @@
+// Files in the working directory. Contents are bytes (code-page text), never
+// converted. Every rewrite of a whole file goes through a temporary file and a
+// rename; every append is one write, flushed to disk before it returns.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class FileResult { kOk, kNotFound, kIoError };
+
+bool FileExists(const std::string& path);
+std::optional<long long> FileSize(const std::string& path);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Writes `bytes` to a temporary file in the same directory, flushes it to
+// disk and renames it over `path`: a crash leaves the old file or the new one.
+FileResult WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+// Appends `bytes` in a single write and flushes it to disk.
+FileResult AppendDurable(const std::string& path, std::string_view bytes);
+
+// Copies `from` over `to` (through a temporary file and a rename).
+FileResult CopyFileOverwrite(const std::string& from, const std::string& to);
+
+FileResult RemoveFile(const std::string& path);
+
+// Names in `dir` matching a DOS pattern ("*.ALL", "F?.WAV"), compared without
+// regard to case, sorted.
+std::vector<std::string> ListFiles(const std::string& dir, std::string_view pattern);
+
+// The name under which a file of the fixed upper-case name (`QM.INI`,
+// `DXCC.CTY`, ...) exists in `dir`, whatever its case on disk; `name` itself
+// when no such file exists (so it is created in upper case).
+std::string ResolveFileName(const std::string& dir, const std::string& name);
+
+// Whether a name taken from input or from a file may become a file name: 1 to
+// 8 letters, digits, "_" or "-", with no separator and no "..". Every path
+// built from such a name is checked here at the moment it is built.
+bool IsSafeBaseName(std::string_view name);
+
+// `base` + "." + `extension` when `base` is a safe base name.
+std::optional<std::string> MakeFileName(std::string_view base, std::string_view extension);
+
+bool MatchDosPattern(std::string_view pattern, std::string_view name);
+
+}  // namespace platform

@@ -1,0 +1,2 @@
+// The keyer, rig control and audio room.
+namespace radio {}
