@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -76,6 +77,9 @@ struct Toolkit {
   KeyEventValues key;
   std::string waitKeyCode;  // WaitForKey's result
   int inputErrorCode = 0;   // shared by field input and XXBOX
+
+  // The lines of QM.MAP as read: first character typed, second delivered.
+  std::vector<std::string> keyMapTable;
 
   int sidetoneHz = 690;
   double beepTicks = 0.6;

@@ -1,0 +1,1 @@
+#include "checker/checker_state.h"
