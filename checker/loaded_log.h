@@ -44,6 +44,7 @@ struct HeaderValues {
   std::string extraExchange;      // record 11, cols 1-18, right-trimmed
   int extraExchangeValue = 0;     // its numeric value (not for type 1)
   std::string contestWord12;      // record 12, cols 1-14, right-trimmed
+  char multipliersOnceMark = ' '; // record 12, col 15: "O" once for all bands, "B" per band
   std::string sprintExchange;     // type 12: record 11 padded to 13
 };
 
