@@ -1,5 +1,6 @@
 #include "console/configuration.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
@@ -8,7 +9,6 @@
 #include <limits>
 #include <type_traits>
 #include <utility>
-#include <algorithm>
 
 #include "console/console_services.h"
 #include "console/text_lines.h"
@@ -18,7 +18,7 @@ namespace console {
 namespace {
 
 enum class KeyKind {
-  kText,          // any value with a character after the trailing blanks go
+  kText,          // any value left once the trailing blanks are removed
   kUpperText,     // likewise, stored upper-cased
   kAddressLine5,  // text, but cleared instead for contest types 2 and 5
   kChoice,        // one of `choices`, exactly
@@ -267,18 +267,17 @@ void TakeValue(Toolkit& tk, const ConfigKey& row, std::string_view value, int co
     ApplyCodePage(tk, value);
     return;
   }
+  if (row.kind == KeyKind::kAddressLine5 && (contestType == 2 || contestType == 5)) {
+    row.text.of(tk).clear();
+    return;
+  }
   // An empty value keeps what is in memory, whatever the key.
   if (value.empty()) return;
   bool taken = true;
   switch (row.kind) {
-    case KeyKind::kText: row.text.of(tk) = std::string(value); break;
+    case KeyKind::kText:
+    case KeyKind::kAddressLine5: row.text.of(tk) = std::string(value); break;
     case KeyKind::kUpperText: row.text.of(tk) = Upper(value); break;
-    case KeyKind::kAddressLine5:
-      if (contestType == 2 || contestType == 5)
-        row.text.of(tk).clear();
-      else
-        row.text.of(tk) = std::string(value);
-      break;
     case KeyKind::kChoice:
       taken = IsOneOf(value, row.choices);
       if (taken) row.text.of(tk) = std::string(value);

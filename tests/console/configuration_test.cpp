@@ -312,10 +312,10 @@ TEST(Configuration, ContinentAddressLineFiveAndCwNumberOptions) {
   console::ApplyConfigurationText(w.tk, "QM_CONT=OC");
   EXPECT_EQ(w.tk.settings.continent, "OC");
 
-  console::ApplyConfigurationText(w.tk, "QM_ADD5=Town", 2);
-  EXPECT_EQ(w.tk.settings.addressLine[4], "");
   console::ApplyConfigurationText(w.tk, "QM_ADD5=Town", 19);
   EXPECT_EQ(w.tk.settings.addressLine[4], "Town");
+  console::ApplyConfigurationText(w.tk, "QM_ADD5=   ", 5);
+  EXPECT_EQ(w.tk.settings.addressLine[4], "");
 
   console::ApplyConfigurationText(w.tk, "QM_CWZERO=TA9Y3");
   EXPECT_EQ(w.tk.settings.cwNumber, (console::CwNumberOptions{"T", "A", "9", "Y", "3"}));
