@@ -202,6 +202,19 @@ TEST(Configuration, WithoutAnyFileTheDefaultsStandAndSaveAsTheFixture) {
   EXPECT_EQ(dir.read("QM.INI"), DefaultsFixture());
 }
 
+TEST(Configuration, AnEmptyFileGivesTheDefaultsWithoutDerivingTimes) {
+  TempDir dir;
+  dir.write("QM.INI", "");
+  TestWorld w;
+  w.tk.settings.wpm = 50;
+  w.tk.settings.refreshCountdownStart = 99;
+  console::LoadConfiguration(w.tk, dir.path());
+  EXPECT_EQ(w.tk.settings.wpm, 28);
+  EXPECT_EQ(w.tk.settings.pollTimeMs, 1000);
+  EXPECT_EQ(w.tk.settings.refreshCountdownStart, 99);
+  EXPECT_EQ(w.clock.totalSleptMs(), 5);
+}
+
 TEST(Configuration, FallsBackToQmconfigTxtOnlyWhenQmIniIsMissing) {
   TempDir dir;
   dir.write("QMCONFIG.TXT", "QM_WPM=31\r\n");
