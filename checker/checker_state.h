@@ -41,7 +41,6 @@ struct CheckerState {
   std::string workDir = ".";  // every file of the program lives here
 
   std::string checkerVersion = kCheckerVersion;
-  std::string configuredContest;  // QM_CONTEST
   CheckerFileSet files;
   StationData station;
   LoadedLog log;
