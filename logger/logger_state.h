@@ -14,6 +14,7 @@ struct LoggerState {
 
   console::Toolkit tk;
   std::string workDir = ".";  // every file of the program lives here
+  std::string versionText;    // shown in the start-up title
 };
 
 }  // namespace logger
