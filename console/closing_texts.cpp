@@ -15,7 +15,9 @@ constexpr const char* kCloseWindowPrompt = "Press any key to close this window."
 
 std::string EnjoyedLine(const Toolkit& tk) { return "If you enjoyed using " + BareEditionName(tk) + " in this contest"; }
 
+// The screen is shown even when a key is already waiting.
 void WaitUntilKeyAvailable(Toolkit& tk) {
+  tk.con.present();
   while (!tk.con.peekKey()) tk.pause(10);
 }
 
@@ -71,7 +73,6 @@ void ShowClosingPrompt(Toolkit& tk) {
   tk.printAt(19, 15, tk.edition.acknowledgment1);
   tk.pause(2000);
   ShowCloseWindowPrompt(tk);
-  tk.con.present();
   tk.con.flushInput();
   WaitUntilKeyAvailable(tk);
 }

@@ -232,7 +232,6 @@ Scan ScanEscape(std::string_view buf, bool final) {
 }
 
 Scan ScanKey(std::string_view buf, int codePage, bool final) {
-  if (buf.size() > kMaxSequence) return Done(buf.size());
   const auto first = static_cast<uint8_t>(buf[0]);
   if (first == kEsc) return ScanEscape(buf, final);
   if (first >= 0x80) return ScanUtf8(buf, codePage, final);
@@ -244,18 +243,34 @@ Scan ScanKey(std::string_view buf, int codePage, bool final) {
 void KeyDecoder::decode(bool final) {
   while (!pending_.empty()) {
     Scan s = ScanKey(pending_, codePage_, final);
-    if (s.status == Status::kNeedMore) return;
+    if (s.status == Status::kNeedMore) {
+      if (pending_.size() <= kMaxSequence) return;
+      // Garbage rather than a key: drop it, and what follows of it.
+      pending_.clear();
+      skipping_ = true;
+      return;
+    }
     keys_.insert(keys_.end(), s.keys.begin(), s.keys.end());
     pending_.erase(0, s.consumed);
   }
 }
 
 void KeyDecoder::feed(uint8_t byte) {
+  if (skipping_) {
+    if (byte >= 0x20) {
+      if (IsFinalByte(byte)) skipping_ = false;
+      return;
+    }
+    skipping_ = false;  // a control byte starts afresh
+  }
   pending_ += static_cast<char>(byte);
   decode(false);
 }
 
-void KeyDecoder::escapeDelayPassed() { decode(true); }
+void KeyDecoder::escapeDelayPassed() {
+  skipping_ = false;
+  decode(true);
+}
 
 std::optional<KeyEvent> KeyDecoder::peek() const {
   if (keys_.empty()) return std::nullopt;
@@ -272,6 +287,7 @@ std::optional<KeyEvent> KeyDecoder::take() {
 void KeyDecoder::clear() {
   keys_.clear();
   pending_.clear();
+  skipping_ = false;
 }
 
 }  // namespace platform

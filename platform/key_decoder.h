@@ -49,6 +49,8 @@ class KeyDecoder {
 
   int codePage_;
   std::string pending_;
+  // The rest of an overlong sequence is being skipped, up to its final byte.
+  bool skipping_ = false;
   std::deque<KeyEvent> keys_;
 };
 
