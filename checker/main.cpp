@@ -18,7 +18,6 @@ int main() {
     platform::SystemClock clock;
     platform::BellTones tones(clock, [&terminal] { terminal.bell(); });
     checker::CheckerState state(console, clock, tones);
-    state.tk.edition.program = console::ProgramKind::kChecker;
     state.tk.edition.editionName = " QM";
     try {
       // The checker's start-up takes its place here.

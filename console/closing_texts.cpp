@@ -41,7 +41,7 @@ void DrawTitleLine(Toolkit& tk) {
 
 void ShowSubmissionNotes(Toolkit& tk) {
   const EditionTexts& texts = tk.edition;
-  const bool checker = texts.program == ProgramKind::kChecker;
+  const bool checker = tk.program == Program::kChecker;
   tk.color(kNotesColour, tk.deskColour);
   // The logger's shutdown has cleared the screen already.
   if (checker) {

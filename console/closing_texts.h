@@ -1,6 +1,6 @@
 // The title line under the start-up title box, and the two closing screens
 // both programs show just before they end. What the closing screens say
-// depends on the program (tk.edition).
+// depends on the program (tk.program, tk.edition).
 #pragma once
 
 #include <string>

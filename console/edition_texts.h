@@ -1,5 +1,5 @@
-// What the title line and the closing screens say, which depends on the
-// program showing them: the edition name (" QMT" in the logger, " QM" in the
+// What the title line and the closing screens say besides what depends on
+// the program showing them (Toolkit::program): the edition name (" QMT" in the logger, " QM" in the
 // checker, each with its leading blank), and the notice, help and
 // acknowledgment texts, whose wording is this edition's own.
 #pragma once
@@ -8,10 +8,7 @@
 
 namespace console {
 
-enum class ProgramKind { kLogger, kChecker };
-
 struct EditionTexts {
-  ProgramKind program = ProgramKind::kLogger;
   std::string editionName = " QMT";
   // After the edition name on the title line.
   std::string titleNotice = " - contest logging for the ZQA contest; no warranty of any kind.";

@@ -10,13 +10,11 @@ namespace logger {
 namespace {
 
 constexpr const char* kVersionText = "V14.22";
-// The border width QM_BORDER has until a configuration says otherwise.
-constexpr int kDefaultBorder = 1;
 
 }  // namespace
 
 void MarkLoggerEdition(LoggerState& state) {
-  state.tk.edition.program = console::ProgramKind::kLogger;
+  state.tk.program = console::Program::kLogger;
   state.tk.edition.editionName = " QMT";
 }
 
@@ -36,7 +34,7 @@ void SetStartupColours(LoggerState& state) {
   state.tk.color(state.tk.logColour, state.tk.deskColour);
 }
 
-void SizeConsoleForBorder(LoggerState& state) { console::ApplyScreenBorder(state.tk, kDefaultBorder); }
+void SizeConsoleForBorder(LoggerState& state) { console::ApplyScreenBorder(state.tk, state.tk.borderWidth); }
 
 void DrawStartScreen(LoggerState& state) {
   console::Toolkit& tk = state.tk;

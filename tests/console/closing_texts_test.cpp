@@ -45,7 +45,7 @@ TEST(ClosingTexts, LoggerNotesNameTheCheckerAndNoSubmission) {
 
 TEST(ClosingTexts, CheckerNotesAreAboutSubmittingAndNotTheChecker) {
   TestWorld w;
-  w.tk.edition.program = console::ProgramKind::kChecker;
+  w.tk.program = console::Program::kChecker;
   w.tk.edition.editionName = " QM";
   w.tk.edition.contestName = "ZQA24";
   w.tk.printAt(3, 1, "menu");
