@@ -66,23 +66,23 @@ std::u32string Shown(const std::string& codePageBytes) {
   return DecodeUtf8(platform::BytesToUtf8(437, codePageBytes));
 }
 
-class StartScreen : public ::testing::TestWithParam<const char*> {
+// One program in a tmux window, run through the wrapper.
+class ProgramInTmux {
  protected:
-  void SetUp() override {
-    if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  void start(const char* binary, const char* term, int cols, int rows) {
     work_ = testing_support::MakeScratchDirectory("qmt-e2e");
     ASSERT_FALSE(work_.empty());
     result_ = work_ + "/result";
     TmuxOptions options;
-    options.cols = kCols;
-    options.rows = kRows;
+    options.cols = cols;
+    options.rows = rows;
     options.workDir = work_;
-    options.command = {"sh", "-c", kWrapper, QMT_BINARY, result_};
-    options.term = GetParam();
+    options.command = {"sh", "-c", kWrapper, binary, result_};
+    options.term = term;
     session_ = std::make_unique<TmuxSession>(options);
     ASSERT_TRUE(session_->started());
   }
-  void TearDown() override {
+  void stop() {
     session_.reset();
     testing_support::RemoveScratchDirectory(work_);
   }
@@ -90,6 +90,15 @@ class StartScreen : public ::testing::TestWithParam<const char*> {
   std::string work_;
   std::string result_;
   std::unique_ptr<TmuxSession> session_;
+};
+
+class StartScreen : public ::testing::TestWithParam<const char*>, protected ProgramInTmux {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    start(QMT_BINARY, GetParam(), kCols, kRows);
+  }
+  void TearDown() override { stop(); }
 };
 
 const std::string kTitle = "   ZQA Contest - QMT V14.22   ";
@@ -126,6 +135,44 @@ TEST_P(StartScreen, TerminationSignalRestoresTheTerminal) {
   EXPECT_EQ(WaitForResult(result_), std::to_string(128 + SIGTERM) + " same");
   EXPECT_EQ(session_->query("#{alternate_on}"), "0");
   EXPECT_EQ(session_->query("#{cursor_flag}"), "1");
+}
+
+class SmallWindow : public ::testing::Test, protected ProgramInTmux {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    start(QMT_BINARY, "screen", 80, 24);
+  }
+  void TearDown() override { stop(); }
+};
+
+TEST_F(SmallWindow, ShowsTheSizeNeededUntilTheWindowIsLargeEnough) {
+  ASSERT_TRUE(session_->waitForText("It needs 82 columns and 27 lines;"));
+  EXPECT_TRUE(session_->waitForText("it has 80 columns and 24 lines."));
+  session_->resize(81, 27);
+  EXPECT_TRUE(session_->waitForText("it has 81 columns and 27 lines."));
+  // Large enough: the start screen comes back whole.
+  session_->resize(kCols, kRows);
+  ASSERT_TRUE(session_->waitForText("ZQA Contest - QMT"));
+  auto screen = session_->screen();
+  EXPECT_EQ(At(screen, 1, 1, 80), Shown("\xC9" + std::string(78, '\xCD') + "\xBB"));
+  EXPECT_EQ(At(screen, 22, 4, 4), Shown(" QMT"));
+  session_->typeText("x");
+  EXPECT_EQ(WaitForResult(result_), "0 same");
+}
+
+class CheckerInTmux : public ::testing::Test, protected ProgramInTmux {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    start(QMCHECK_BINARY, "screen", kCols, kRows);
+  }
+  void TearDown() override { stop(); }
+};
+
+TEST_F(CheckerInTmux, StartsAndEndsCleanly) {
+  EXPECT_EQ(WaitForResult(result_), "0 same");
+  EXPECT_EQ(session_->query("#{alternate_on}"), "0");
 }
 
 // An 8-colour terminal (bright colours drawn bold) and a 256-colour one.

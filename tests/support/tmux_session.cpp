@@ -149,6 +149,10 @@ void TmuxSession::sendKeys(const std::vector<std::string>& keys) const {
 
 void TmuxSession::typeText(std::string_view text) const { tmux({"send-keys", "-t", "main", "-l", std::string(text)}); }
 
+void TmuxSession::resize(int cols, int rows) const {
+  tmux({"resize-window", "-t", "main", "-x", std::to_string(cols), "-y", std::to_string(rows)});
+}
+
 std::string TmuxSession::query(const std::string& format) const {
   std::string out = tmux({"display-message", "-p", "-t", "main", format});
   while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();

@@ -45,6 +45,9 @@ class TmuxSession {
   // Text typed as it stands.
   void typeText(std::string_view text) const;
 
+  // The window changes size, as when the operator drags it.
+  void resize(int cols, int rows) const;
+
   // A tmux format of the pane ("#{pane_dead}", "#{alternate_on}").
   std::string query(const std::string& format) const;
   bool paneDead() const { return query("#{pane_dead}") == "1"; }
