@@ -404,9 +404,11 @@ bool TerminalConsoleBackend::Impl::readInput(int timeoutMs) {
       return true;
     }
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    // The terminal is gone: end as a hang-up ends a program, terminal first.
+    // The terminal is gone: end as a hang-up ends a program, terminal first;
+    // where hang-ups are ignored, end all the same rather than wait for keys
+    // that can never come.
     raise(SIGHUP);
-    return false;
+    throw TerminalUnavailable("the terminal has gone");
   }
 }
 
