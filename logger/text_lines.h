@@ -1,0 +1,29 @@
+// Small text helpers for the reference files: lines as a file holds them and
+// the blank trimming the readers apply. Texts are code-page bytes; only the
+// ASCII letters change case.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace logger {
+
+// The lines of a text file, each without its line end (CR LF or LF). A last
+// line without a line end counts; the empty remainder after a final line end
+// does not.
+std::vector<std::string_view> SplitFileLines(std::string_view text);
+
+std::string_view TrimLeftBlanks(std::string_view s);
+std::string_view TrimRightBlanks(std::string_view s);
+std::string_view TrimBlanks(std::string_view s);
+
+std::string UpperCase(std::string_view s);
+
+// Cut to `width` or padded with blanks to it.
+std::string FitText(std::string_view s, size_t width);
+
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsUpperLetter(char c) { return c >= 'A' && c <= 'Z'; }
+
+}  // namespace logger
