@@ -1,5 +1,7 @@
 // A logger state over the test world, working in a fresh temporary directory
-// that the reference files of a test are written into or copied to.
+// that the reference files of a test are written into or copied to. Its clock
+// notes the message line at every pause, so a message that is shown for a
+// while and then cleared can still be checked.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "logger/logger_state.h"
 #include "platform/files.h"
@@ -14,8 +17,32 @@
 
 namespace testing_support {
 
+struct PauseRecord {
+  int64_t ms;
+  std::string messageLine;
+  bool operator==(const PauseRecord&) const = default;
+};
+
+class PauseRecordingClock : public platform::Clock {
+ public:
+  PauseRecordingClock(platform::VirtualClock& inner, const platform::TestConsoleBackend& screen)
+      : inner_(inner), screen_(screen) {}
+  platform::DateTime utcNow() override { return inner_.utcNow(); }
+  platform::DateTime localNow() override { return inner_.localNow(); }
+  int64_t monotonicMs() override { return inner_.monotonicMs(); }
+  void sleepMs(int64_t ms) override {
+    pauses.push_back({ms, screen_.rowText(25)});
+    inner_.sleepMs(ms);
+  }
+  std::vector<PauseRecord> pauses;
+
+ private:
+  platform::VirtualClock& inner_;
+  const platform::TestConsoleBackend& screen_;
+};
+
 struct RefDataWorld {
-  RefDataWorld() : state(world.con, world.clock, world.tones) {
+  RefDataWorld() : clock(world.clock, world.screen), state(world.con, clock, world.tones) {
     std::string pattern = (std::filesystem::temp_directory_path() / "qmt-refdata-XXXXXX").string();
     char* made = ::mkdtemp(pattern.data());
     if (made == nullptr) throw std::runtime_error("cannot make a temporary directory");
@@ -37,7 +64,16 @@ struct RefDataWorld {
 
   std::string row(int r) const { return world.screen.rowText(r); }
 
+  // Whether some pause of `ms` showed exactly `messageLine` on row 25.
+  bool paused(int64_t ms, const std::string& messageLine) const {
+    for (const PauseRecord& p : clock.pauses) {
+      if (p.ms == ms && p.messageLine == messageLine) return true;
+    }
+    return false;
+  }
+
   TestWorld world;
+  PauseRecordingClock clock;
   logger::LoggerState state;
   std::string dir;
 };
