@@ -1,6 +1,6 @@
 #include "logger/call_normalise.h"
 
-#include "logger/text_lines.h"
+#include "logger/text_trim.h"
 
 namespace logger {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "logger/call_normalise.h"
-#include "logger/text_lines.h"
+#include "logger/text_trim.h"
 
 namespace logger {
 

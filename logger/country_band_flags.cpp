@@ -1,6 +1,6 @@
 #include "logger/country_band_flags.h"
 
-#include "logger/text_lines.h"
+#include "logger/text_trim.h"
 
 namespace logger {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "logger/text_lines.h"
+#include "console/text_lines.h"
+#include "logger/text_trim.h"
 
 namespace logger {
 
@@ -93,7 +94,7 @@ CountryFileContents ParseCountryFile(std::string_view text, const CountryFileLim
   std::string collected;
   int lineNumber = 0;
   int countriesCounted = 0;
-  for (std::string_view raw : SplitFileLines(text)) {
+  for (std::string_view raw : console::SplitTextLines(text)) {
     ++lineNumber;
     std::string_view line = TrimBlanks(raw);
     if (!line.empty() && line.front() == '#') continue;

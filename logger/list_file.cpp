@@ -5,7 +5,8 @@
 #include "console/console_services.h"
 #include "logger/call_normalise.h"
 #include "logger/logger_state.h"
-#include "logger/text_lines.h"
+#include "console/text_lines.h"
+#include "logger/text_trim.h"
 #include "platform/files.h"
 
 namespace logger {
@@ -73,13 +74,13 @@ bool LoadListFile(LoggerState& state, const std::string& name) {
     CloseListFile(state);
     return false;
   }
-  table.listFileName = base;
+  tk.settings.listFileName = base;
 
   tk.color(tk.deskColour, tk.deskColour);
   tk.printAt(25, 1, std::string(65, ' '));
   tk.color(7, tk.deskColour);
   tk.printAt(25, 1, "    Loading " + shownName + "     ");
-  for (std::string_view line : SplitFileLines(*text)) {
+  for (std::string_view line : console::SplitTextLines(*text)) {
     if (table.count >= MAX_LIST_ENTRIES) break;
     tk.printAt(25, 31, std::to_string(table.count + 1));
     if (std::optional<std::string> entry = ListEntryOfLine(line)) AddListEntry(table, *entry);

@@ -26,7 +26,6 @@ struct ListTable {
   std::array<int, kWorkedCallBuckets + 1> listBucketFirst{};
   int count = 0;  // not reset between loads: a second list adds to the first
   bool loaded = false;
-  std::string listFileName;  // the last list loaded, without ".LST"
 };
 
 // The 32-character entry of a list line, or nothing for a line that breaks
@@ -42,9 +41,10 @@ bool AddListEntry(ListTable& table, const std::string& entry);
 // is loaded or the call is not listed.
 std::optional<std::string> FindListInfo(const ListTable& table, std::string_view call);
 
-// Loads name.LST (the name as typed or configured; it is upper-cased). A name
-// that cannot be a file name, or a missing file, is reported and the lists
-// loaded before stay. Returns whether the file was read.
+// Loads name.LST (the name as typed or configured; it is upper-cased) and
+// makes it the configured list (QM_LOAD). A name that cannot be a file name,
+// or a missing file, is reported and the lists loaded before stay. Returns
+// whether the file was read.
 bool LoadListFile(LoggerState& state, const std::string& name);
 
 // The common end of a list load: the message line is blanked.

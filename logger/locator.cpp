@@ -6,7 +6,7 @@
 #include <numbers>
 #include <optional>
 
-#include "logger/text_lines.h"
+#include "logger/text_trim.h"
 
 namespace logger {
 

@@ -1,7 +1,8 @@
 #include "logger/memo_file.h"
 
 #include "logger/logger_state.h"
-#include "logger/text_lines.h"
+#include "console/text_lines.h"
+#include "logger/text_trim.h"
 #include "platform/files.h"
 
 namespace logger {
@@ -14,7 +15,7 @@ constexpr size_t kStampWidth = 6;
 
 SkedList ReadMemoLines(std::string_view text) {
   SkedList list;
-  for (std::string_view line : SplitFileLines(text)) {
+  for (std::string_view line : console::SplitTextLines(text)) {
     if (line.size() >= 8 && line[7] == ' ') continue;
     if (list.skedCount() < MAX_SKEDS) list.entries.emplace_back(line.size() > kStampWidth ? line.substr(kStampWidth) : "");
   }

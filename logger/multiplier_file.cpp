@@ -6,7 +6,8 @@
 #include "console/console_services.h"
 #include "console/program_end.h"
 #include "logger/logger_state.h"
-#include "logger/text_lines.h"
+#include "console/text_lines.h"
+#include "logger/text_trim.h"
 #include "platform/files.h"
 
 namespace logger {
@@ -35,7 +36,7 @@ MultiplierFileContents ParseMultiplierFile(std::string_view text) {
   t.provinceNames.assign(MAX_MULTIPLIERS + 1, std::string());
   size_t width = 0;
   int count = 0;
-  for (std::string_view line : SplitFileLines(text)) {
+  for (std::string_view line : console::SplitTextLines(text)) {
     if (IsSkippedLine(line)) continue;
     if (count == MAX_MULTIPLIERS) break;
     ++count;

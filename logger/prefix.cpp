@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "logger/text_lines.h"
+#include "logger/text_trim.h"
 
 namespace logger {
 

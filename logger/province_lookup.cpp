@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "logger/text_lines.h"
+#include "logger/text_trim.h"
 
 namespace logger {
 

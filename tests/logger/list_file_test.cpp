@@ -38,7 +38,7 @@ TEST(ListFile, LoadsAndFindsByNormalisedCall) {
   const logger::ListTable& t = w.state.listTable;
   EXPECT_TRUE(t.loaded);
   EXPECT_EQ(t.count, 5);
-  EXPECT_EQ(t.listFileName, "CLUB");
+  EXPECT_EQ(w.state.tk.settings.listFileName, "CLUB");
   EXPECT_TRUE(w.paused(1500, "    Loading CLUB.LST          5"));
   w.world.show();
   EXPECT_EQ(w.row(25), "");
@@ -83,7 +83,7 @@ TEST(ListFile, MissingListKeepsTheListLoadedBefore) {
   EXPECT_EQ(w.row(25), "");
   EXPECT_EQ(w.world.tones.calls.size(), 1u);
   EXPECT_EQ(w.state.listTable.count, 5);
-  EXPECT_EQ(w.state.listTable.listFileName, "CLUB");
+  EXPECT_EQ(w.state.tk.settings.listFileName, "CLUB");
   EXPECT_EQ(logger::FindListInfo(w.state.listTable, "ON4AAA"), "1234 Antwerpen      ");
 }
 

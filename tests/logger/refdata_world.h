@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "logger/logger_state.h"
 #include "platform/files.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_world.h"
 
 namespace testing_support {
@@ -42,16 +42,8 @@ class PauseRecordingClock : public platform::Clock {
 };
 
 struct RefDataWorld {
-  RefDataWorld() : clock(world.clock, world.screen), state(world.con, clock, world.tones) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qmt-refdata-XXXXXX").string();
-    char* made = ::mkdtemp(pattern.data());
-    if (made == nullptr) throw std::runtime_error("cannot make a temporary directory");
-    dir = made;
+  RefDataWorld() : clock(world.clock, world.screen), state(world.con, clock, world.tones), dir(temp.path()) {
     state.workDir = dir;
-  }
-  ~RefDataWorld() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 
   void write(const std::string& name, const std::string& bytes) const {
@@ -72,6 +64,7 @@ struct RefDataWorld {
     return false;
   }
 
+  TempDir temp;
   TestWorld world;
   PauseRecordingClock clock;
   logger::LoggerState state;

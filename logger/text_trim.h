@@ -1,18 +1,12 @@
-// Small text helpers for the reference files: lines as a file holds them and
-// the blank trimming the readers apply. Texts are code-page bytes; only the
-// ASCII letters change case.
+// Small text helpers for the reference files: the blank trimming the readers
+// apply, case and fixed widths. Texts are code-page bytes; only the ASCII
+// letters change case.
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace logger {
-
-// The lines of a text file, each without its line end (CR LF or LF). A last
-// line without a line end counts; the empty remainder after a final line end
-// does not.
-std::vector<std::string_view> SplitFileLines(std::string_view text);
 
 std::string_view TrimLeftBlanks(std::string_view s);
 std::string_view TrimRightBlanks(std::string_view s);

@@ -1,21 +1,6 @@
-#include "logger/text_lines.h"
+#include "logger/text_trim.h"
 
 namespace logger {
-
-std::vector<std::string_view> SplitFileLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    size_t next = end == std::string_view::npos ? text.size() : end + 1;
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = next;
-  }
-  return lines;
-}
 
 std::string_view TrimLeftBlanks(std::string_view s) {
   size_t i = s.find_first_not_of(' ');
