@@ -57,6 +57,20 @@ struct FieldCall {
   bool shiftTab() const { return (isChar('\t') && tk.key.shiftKeyDown) || extendedCode() == 15; }
 };
 
+// The logger's program-wide keyer, radio and entry settings as field input
+// sees them: a checker field starts with none of them.
+inline bool CheckerField(const Toolkit& tk) { return tk.program == Program::kChecker; }
+inline int FieldForceNumeric(const Toolkit& tk) { return CheckerField(tk) ? 0 : tk.settings.forceNumeric; }
+inline int FieldAutoInsert(const Toolkit& tk) { return CheckerField(tk) ? 0 : tk.settings.autoInsert; }
+inline int FieldTwoRadios(const Toolkit& tk) { return CheckerField(tk) ? 0 : tk.settings.twoRadios; }
+inline int FieldKeyerPort(const Toolkit& tk, int radio) {
+  if (CheckerField(tk)) return 0;
+  return radio == 2 ? tk.settings.keyer2Port : tk.settings.keyer1Port;
+}
+inline bool FieldWinkeyUsable(const Toolkit& tk) {
+  return !CheckerField(tk) && tk.settings.winkeyEnabled == 1 && tk.settings.keyerUsable == 1;
+}
+
 // The key rules: from the contest keys to the storing of a character.
 Next ApplyKeyRules(FieldCall& c);
 

@@ -103,7 +103,7 @@ void ShowInsertIndicator(Toolkit& tk, const FieldArgs& f) {
   tk.color(7, tk.deskColour);
   if (f.insertMode == 1) {
     tk.print("INS");
-  } else if (st.autoInsert == 1) {
+  } else if (field::FieldAutoInsert(tk) == 1) {
     tk.print("O");
     tk.color(tk.logColour, tk.deskColour);
     tk.print("V");
@@ -122,7 +122,7 @@ void ToggleInsertMode(Toolkit& tk, FieldArgs& f) {
 
 void CheckAutoInsert(Toolkit& tk, FieldArgs& f) {
   FieldInputState& st = tk.fieldInput;
-  if (f.inputCursorPos != 1 || st.autoInsert != 1 || f.inputText.empty() || st.setDupeMode != 0 ||
+  if (f.inputCursorPos != 1 || field::FieldAutoInsert(tk) != 1 || f.inputText.empty() || st.setDupeMode != 0 ||
       f.inputMode != "C" || f.insertMode != 0)
     return;
   st.autoInsertActive = 1;
@@ -165,7 +165,7 @@ void DrawEsmHint(Toolkit& tk) {
 
 void ShowEsmHint(Toolkit& tk, const FieldArgs& f) {
   FieldInputState& st = tk.fieldInput;
-  if (tk.startupPhase == 1 || tk.esmOn == 0 || st.rsts != "Y") return;
+  if (tk.startupPhase == 1 || tk.esmOn == 0 || tk.settings.rstsLayout != "Y") return;
   if (st.setDupeMode == 1 || (st.inCallField != 1 && st.inSerialField != 1 && st.inProvinceField != 1)) {
     ClearEsmHint(tk);
     return;
@@ -189,19 +189,18 @@ void DrawEntryStatusFlags(Toolkit& tk, const FieldArgs& f) {
     Blanks(tk, 24, st.entryCol + 4, 8, tk.deskColour, tk.deskColour);
     tk.color(7, tk.deskColour);
     int speedCol = st.entryCol + (tk.esmOn ? 6 : 7);
-    int port = st.activeRadio == 2 ? st.keyer2Port : st.keyer1Port;
-    if (port > 0) tk.printAt(24, speedCol, std::to_string(st.wpm));
+    if (field::FieldKeyerPort(tk, tk.settings.activeRadio) > 0) tk.printAt(24, speedCol, std::to_string(tk.settings.wpm));
     tk.locate(24, speedCol + 3);
     if (tk.esmOn) {
       st.esmHint.clear();
       if (st.searchPounceMode == 0) {
         tk.color(11, tk.deskColour);
-        if (st.cwStartPosition < 3) {
+        if (tk.settings.cwStartPosition < 3) {
           tk.print("RUN");
         } else {
           tk.print("RU");
           tk.color(14, tk.deskColour);
-          tk.print(std::to_string(st.cwStartPosition));
+          tk.print(std::to_string(tk.settings.cwStartPosition));
         }
       } else {
         tk.color(11, tk.deskColour);
@@ -217,8 +216,8 @@ void DrawEntryStatusFlags(Toolkit& tk, const FieldArgs& f) {
       ClearEsmHint(tk);
     }
     tk.color(7, tk.deskColour);
-    if (tk.esmOn) st.logOnEnter = "N";
-    tk.printAt(24, st.entryCol + (tk.esmOn ? 4 : 5), st.logOnEnter == "Y" ? "L" : " ");
+    if (tk.esmOn) tk.settings.logOnEnter = "N";
+    tk.printAt(24, st.entryCol + (tk.esmOn ? 4 : 5), tk.settings.logOnEnter == "Y" ? "L" : " ");
   }
   ShowEsmHint(tk, f);
 }
@@ -231,7 +230,7 @@ void DrawVoiceEsmFlags(Toolkit& tk) {
   tk.color(st.voiceEsmOn == 1 ? 15 : 7, tk.deskColour);
   tk.printAt(24, st.entryCol + 9, "SSB");
   tk.color(7, tk.deskColour);
-  tk.printAt(24, st.entryCol + 5, st.logOnEnter == "Y" ? "L" : " ");
+  tk.printAt(24, st.entryCol + 5, tk.settings.logOnEnter == "Y" ? "L" : " ");
 }
 
 void ShowKeyboardTest(Toolkit& tk) {
@@ -241,7 +240,7 @@ void ShowKeyboardTest(Toolkit& tk) {
   tk.con.setCursorVisible(false);
   int back = tk.window.windowColour;
   for (int row = 2; row <= 9; ++row) Blanks(tk, row, 2, 42, back, back);
-  tk.color(tk.fieldInput.qsoColour, back);
+  tk.color(tk.qsoEntryColour, back);
   tk.printAt(3, 32, "Length" + JoinedNumber(static_cast<long long>(key.keyText.size())));
   tk.printAt(4, 3, "ASCII Value  " + JoinedNumber(key.keyCharCode));
   tk.printAt(5, 3, "Scan Code    " + JoinedNumber(key.keyScanCode));

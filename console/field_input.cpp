@@ -65,20 +65,6 @@ bool CheckArguments(Toolkit& tk, FieldArgs& f) {
   return true;
 }
 
-// The checker starts every field with none of the logger's keyer, ESM and
-// radio values.
-void StartCheckerField(FieldInputState& st) {
-  FieldInputState fresh;
-  fresh.freshPerCall = true;
-  fresh.cabrilloFieldFlag = st.cabrilloFieldFlag;
-  fresh.fylkesTest = st.fylkesTest;
-  fresh.keyTestMode = st.keyTestMode;
-  fresh.qsoColour = st.qsoColour;
-  fresh.insOvrColumn = st.insOvrColumn;
-  fresh.setDupeMode = st.setDupeMode;
-  st = std::move(fresh);
-}
-
 // The closing steps every way out of the field passes, from `step` on.
 void Close(FieldCall& c, ExitStep step) {
   FieldArgs& f = c.f;
@@ -93,7 +79,7 @@ void Close(FieldCall& c, ExitStep step) {
     st.escSavedText = {};
   }
   if (step <= ExitStep::Action) {
-    if (c.callsignField() && !f.inputText.empty()) st.lastCall = f.inputText;
+    if (c.callsignField() && !f.inputText.empty()) c.tk.lastCall = f.inputText;
     st.noArrowExit = 0;
   }
   st.inSerialField = 0;
@@ -103,12 +89,11 @@ void Close(FieldCall& c, ExitStep step) {
 
 void LoopHead(FieldCall& c) {
   FieldArgs& f = c.f;
-  FieldInputState& st = c.st;
   if (c.callsignField()) {
-    if (f.inputText != st.prevCallText) {
+    if (f.inputText != c.tk.prevCallText) {
       field::PrintFieldText(c);
-      st.enteredCall = f.inputText;
-      st.prevCallText = f.inputText;
+      c.tk.enteredCall = f.inputText;
+      c.tk.prevCallText = f.inputText;
       if (c.tk.inputErrorCode != 0) ClearFieldError(c.tk, f);
     }
   } else {
@@ -174,11 +159,12 @@ Next ReadFieldKey(FieldCall& c) {
 
   if (c.isChar('\x1b')) {
     if (st.escRecallArmed == 1) st.winkeyBusy = 0;
-    bool winkeySending = st.winkeyEnabled == 1 && st.keyerUsable == 1 && st.winkeyBusy > 0;
+    bool winkeySending = field::FieldWinkeyUsable(tk) && st.winkeyBusy > 0;
     if (winkeySending || (f.inputText.empty() && st.escRecallArmed == 0)) {
-      if (st.winkeyEnabled == 1 && st.keyerUsable == 1 && tk.winkeyClearBuffer) tk.winkeyClearBuffer();
+      // Only a WinKey takes the byte; with port sharing its channel is a CAT port.
+      if (field::FieldWinkeyUsable(tk) && tk.winkeyClearBuffer) tk.winkeyClearBuffer();
       if (!st.esmCall.empty()) {
-        st.enteredCall = st.esmCall;
+        tk.enteredCall = st.esmCall;
         if (c.callsignField()) f.inputText = st.esmCall;
       }
       f.inputExitCode = FIELD_EXIT_NONE;
@@ -186,7 +172,7 @@ Next ReadFieldKey(FieldCall& c) {
     }
   }
 
-  if (st.twoRadios == 1 && c.callsignField() && c.emptyBefore() && (c.isChar('=') || c.isChar(','))) {
+  if (field::FieldTwoRadios(tk) == 1 && c.callsignField() && c.emptyBefore() && (c.isChar('=') || c.isChar(','))) {
     st.keyerAction = c.isChar('=') ? 88 : 89;
     return c.leave(ExitStep::Action);
   }
@@ -194,7 +180,7 @@ Next ReadFieldKey(FieldCall& c) {
   DecodeControlKeyState(key, c.event.controlKeyState);
   if (st.keyTestMode == 1) ShowKeyboardTest(tk);
 
-  if (st.forceNumeric == 1 && c.event.scanCode >= 2 && c.event.scanCode <= 11) {
+  if (field::FieldForceNumeric(tk) == 1 && c.event.scanCode >= 2 && c.event.scanCode <= 11) {
     key.keyText = std::string(1, "1234567890"[c.event.scanCode - 2]);
     key.keyCharCode = static_cast<uint8_t>(key.keyText[0]);
     c.numberRow = true;
@@ -280,9 +266,13 @@ Next LeaveWithEnter(FieldCall& c) {
 
 void XXINPUT(Toolkit& tk, FieldArgs& f) {
   FieldInputState& st = tk.fieldInput;
-  if (st.freshPerCall) StartCheckerField(st);
   FieldCall c(tk, f);
-  c.windowsMajor = st.freshPerCall ? 0 : tk.windowsMajorVersion;
+  // The checker keeps no Esc recall between fields and has no Ctrl-key check.
+  if (field::CheckerField(tk)) {
+    st.escRecallArmed = 0;
+    st.escSavedText = {};
+  }
+  c.windowsMajor = field::CheckerField(tk) ? 0 : tk.windowsMajorVersion;
 
   st.keyerAction = 0;
   st.wildcardTyped = 0;
@@ -303,7 +293,7 @@ void XXINPUT(Toolkit& tk, FieldArgs& f) {
 
   bool drawDots = true;
   if (c.callsignField()) {
-    drawDots = f.inputText != st.prevCallText || st.setDupeMode == 1 || st.forceFieldRedraw != 0;
+    drawDots = f.inputText != tk.prevCallText || st.setDupeMode == 1 || st.forceFieldRedraw != 0;
     st.forceFieldRedraw = 0;
   }
   if (drawDots) field::PrintFieldDots(c, c.length() + 1, f.inputMaxLen - c.length());
@@ -319,16 +309,22 @@ void XXINPUT(Toolkit& tk, FieldArgs& f) {
   Close(c, c.exitStep);
 }
 
-void InputField(Toolkit& tk) { XXINPUT(tk, tk.fieldArgs); }
+void InputField(Toolkit& tk) {
+  FieldArgs& f = tk.fieldArgs;
+  f.insertMode = tk.settings.insertMode;
+  f.inputBackColour = tk.inputBackColour;
+  XXINPUT(tk, f);
+  tk.settings.insertMode = f.insertMode;
+}
 
 void ToggleEsm(Toolkit& tk) {
   FieldInputState& st = tk.fieldInput;
   tk.esmOn = tk.esmOn ? 0 : 1;
   if (tk.esmOn) {
-    st.savedLogOnEnter = st.logOnEnter;
-    st.logOnEnter = "N";
+    st.savedLogOnEnter = tk.settings.logOnEnter;
+    tk.settings.logOnEnter = "N";
   } else {
-    st.logOnEnter = st.savedLogOnEnter;
+    tk.settings.logOnEnter = st.savedLogOnEnter;
   }
 }
 

@@ -1,8 +1,10 @@
 // The program-wide values field input reads and writes besides its arguments:
 // the callsign field's bookkeeping, the Esc recall, the ESM and keyer switches
 // the key rules look at, the QSO-entry marks, and what the indicators last
-// drew. Values that come from QM.INI are plain members with their defaults;
-// the configuration loader sets them.
+// drew. The settings of QM.INI the rules look at (QM_FORCENUM, QM_AUTOINS,
+// QM_RSTS, QM_CWSTART, QM_LOGENTER, the keyer ports, ...) are in
+// Toolkit::settings, and the callsign field's enteredCall, prevCallText and
+// lastCall in the Toolkit itself.
 #pragma once
 
 #include <string>
@@ -19,9 +21,6 @@ struct FieldInputState {
   int keyerAction = 0;
 
   // Callsign field.
-  std::string enteredCall;
-  std::string prevCallText;  // the text on the screen: drawn again only when it changes
-  std::string lastCall;
   std::string loggedCall;    // the call of the QSO logged last (the '"' key)
   int forceFieldRedraw = 0;  // set at the start of each QSO entry
   int mayLog = 0;
@@ -61,33 +60,18 @@ struct FieldInputState {
   int searchPounceMode = 0;
   int voiceEsmOn = 0;
   std::string esmCall;
-  int cwStartPosition = 0;  // QM_CWSTART
   int savedCwStart = 0;
   int runFrequencyReset = 0;
-  std::string logOnEnter = "N";  // QM_LOGENTER
   std::string savedLogOnEnter = "N";
-  int pttEnabled = 0;
 
   // Keyer and QSO-entry state the key rules look at.
-  int winkeyEnabled = 0;  // QM_WINKEY
-  int keyerUsable = 0;
   int winkeyBusy = 0;
-  int keyer1Port = 0;  // QM_KEYPORT1
-  int keyer2Port = 0;  // QM_KEYPORT2
-  int activeRadio = 1;
-  int twoRadios = 0;
-  int wpm = 28;  // QM_WPM
   int keyboardModeOn = 0;
   int pttOnOpenRequest = 0;
   int exchangeStarted = 0;
   std::string modeText;  // "CW", "SSB" or "FM"
 
-  // Settings.
-  int forceNumeric = 0;      // QM_FORCENUM
-  int autoInsert = 0;        // QM_AUTOINS
-  std::string rsts = "Y";    // QM_RSTS
-  int qsoColour = 15;        // QM_QSOCLR, the QSO-entry colour
-  int entryCol = 18;         // column of the logger's callsign field
+  int entryCol = 18;  // column of the logger's callsign field
 
   // Indicators.
   int insOvrColumn = 18;
@@ -100,10 +84,6 @@ struct FieldInputState {
   int cabrilloFieldFlag = 0;
   // The checker's FYLKESTEST county letter (code page 850 o with stroke).
   int fylkesTest = 0;
-  // The checker keeps none of the logger's program-wide field values: the
-  // keyer, ESM, radio, QM_FORCENUM, QM_AUTOINS, Windows version and Esc recall
-  // values start afresh on every call.
-  bool freshPerCall = false;
 };
 
 }  // namespace console

@@ -35,14 +35,16 @@ bool ContestKeysFree(const FieldCall& c) {
   return c.outsideStartup() && c.st.setDupeMode == 0 && c.st.keyboardModeOn == 0;
 }
 
-void ToggleSearchPounce(FieldInputState& st) {
+void ToggleSearchPounce(Toolkit& tk) {
+  FieldInputState& st = tk.fieldInput;
+  int& cwStart = tk.settings.cwStartPosition;
   if (st.searchPounceMode == 0) {
     st.searchPounceMode = 1;
-    st.savedCwStart = st.cwStartPosition;
-    st.cwStartPosition = 0;
+    st.savedCwStart = cwStart;
+    cwStart = 0;
   } else {
     st.searchPounceMode = 0;
-    st.cwStartPosition = st.savedCwStart;
+    cwStart = st.savedCwStart;
     st.savedCwStart = 0;
     st.runFrequencyReset = 1;
   }
@@ -82,8 +84,8 @@ bool AutoCwStart(const FieldCall& c) {
   const FieldInputState& st = c.st;
   bool digit = std::any_of(c.f.inputText.begin(), c.f.inputText.end(), [](char ch) { return IsDigit(ch); });
   return c.tk.esmOn && st.setDupeMode == 0 && digit && c.outsideStartup() && st.pttOnOpenRequest == 0 &&
-         st.rsts == "Y" && st.modeText == "CW" && c.callsignField() && st.exchangeStarted == 0 &&
-         c.lengthBefore > 2 && c.lengthBefore == st.cwStartPosition;
+         c.tk.settings.rstsLayout == "Y" && st.modeText == "CW" && c.callsignField() && st.exchangeStarted == 0 &&
+         c.lengthBefore > 2 && c.lengthBefore == c.tk.settings.cwStartPosition;
 }
 
 bool StartupArrowsOn(const FieldCall& c) { return c.st.noArrowExit == 0 && c.inStartup(); }
@@ -100,7 +102,7 @@ constexpr KeyRule kContestKeyRules[] = {
        return c.callsignField() && c.isChar('\r') && c.tk.key.shiftKeyDown && c.tk.esmOn && ContestKeysFree(c);
      },
      [](FieldCall& c) {
-       ToggleSearchPounce(c.st);
+       ToggleSearchPounce(c.tk);
        DrawEntryStatusFlags(c.tk, c.f);
        return Next::Continue;
      }},
@@ -109,11 +111,11 @@ constexpr KeyRule kContestKeyRules[] = {
      [](FieldCall& c) {
        FieldInputState& st = c.st;
        c.f.inputText = st.loggedCall;
-       st.enteredCall = st.loggedCall;
-       st.lastCall = st.loggedCall;
+       c.tk.enteredCall = st.loggedCall;
+       c.tk.lastCall = st.loggedCall;
        c.f.inputExitCode = FIELD_EXIT_NONE;
        c.f.inputCursorPos = c.length() + 1;
-       c.tk.color(st.qsoColour, c.tk.deskColour);
+       c.tk.color(c.tk.qsoEntryColour, c.tk.deskColour);
        c.tk.printAt(c.f.inputRow, c.f.inputCol, c.f.inputText);
        return c.leave(ExitStep::Action);
      }},
@@ -130,23 +132,24 @@ constexpr KeyRule kContestKeyRules[] = {
     {"apostrophe: ESM switch",
      [](const FieldCall& c) {
        return c.isChar('\'') && ContestKeysFree(c) &&
-              (c.st.modeText == "SSB" || (c.st.modeText == "CW" && c.st.keyer1Port > 0));
+              (c.st.modeText == "SSB" || (c.st.modeText == "CW" && FieldKeyerPort(c.tk, 1) > 0));
      },
      [](FieldCall& c) {
        FieldInputState& st = c.st;
+       Settings& settings = c.tk.settings;
        if (st.modeText == "SSB") {
          st.voiceEsmOn = st.voiceEsmOn == 1 ? 0 : 1;
          if (st.voiceEsmOn == 1) {
-           st.pttEnabled = 1;
-           st.savedLogOnEnter = st.logOnEnter;
-           st.logOnEnter = "N";
+           settings.pttEnabled = 1;
+           st.savedLogOnEnter = settings.logOnEnter;
+           settings.logOnEnter = "N";
          } else {
-           st.logOnEnter = st.savedLogOnEnter;
+           settings.logOnEnter = st.savedLogOnEnter;
          }
          DrawVoiceEsmFlags(c.tk);
          return Next::LoopHead;
        }
-       st.prevCallText.clear();
+       c.tk.prevCallText.clear();
        st.esmHintShown.clear();
        ToggleEsm(c.tk);
        DrawEntryStatusFlags(c.tk, c.f);
@@ -157,7 +160,7 @@ constexpr KeyRule kContestKeyRules[] = {
        return c.event.scanCode == 41 && c.tk.esmOn && c.st.modeText == "CW" && ContestKeysFree(c);
      },
      [](FieldCall& c) {
-       ToggleSearchPounce(c.st);
+       ToggleSearchPounce(c.tk);
        DrawEntryStatusFlags(c.tk, c.f);
        return Next::LoopHead;
      }},

@@ -18,7 +18,13 @@ using namespace testing_support::keys;
 
 class FieldInputTest : public ::testing::Test {
  protected:
-  FieldInputTest() { callsign(); }
+  FieldInputTest() {
+    // The configured values the rules look at, as QM.INI's defaults give them.
+    settings.rstsLayout = "Y";
+    settings.logOnEnter = "N";
+    settings.wpm = 28;
+    callsign();
+  }
 
   // The logger's callsign field: row 23, column 18, 3 to 12 characters.
   void callsign(const std::string& text = "") {
@@ -67,6 +73,7 @@ class FieldInputTest : public ::testing::Test {
   testing_support::TestWorld w;
   FieldArgs& f = w.tk.fieldArgs;
   console::FieldInputState& st = w.tk.fieldInput;
+  console::Settings& settings = w.tk.settings;
 };
 
 TEST_F(FieldInputTest, RefusesBadArgumentsWithTheirMessages) {
@@ -328,7 +335,7 @@ TEST_F(FieldInputTest, KeyerKeysSetTheirActionCodes) {
 }
 
 TEST_F(FieldInputTest, TwoRadioKeysActOnlyOnAnEmptyCallsignField) {
-  st.twoRadios = 1;
+  settings.twoRadios = 1;
   type("=");
   runCallsign();
   EXPECT_EQ(st.keyerAction, 88);
@@ -627,7 +634,7 @@ TEST_F(FieldInputTest, EscStopsAWinKeyMessageOnlyWithAUsableWinKey) {
   runCallsign();
   EXPECT_EQ(clears, 0);
   // A WinKey sending: the buffer is cleared and the call sent by ESM comes back.
-  st.winkeyEnabled = st.keyerUsable = 1;
+  settings.winkeyEnabled = settings.keyerUsable = 1;
   st.winkeyBusy = 4;
   st.esmCall = "DL1ABC";
   callsign();
@@ -636,7 +643,7 @@ TEST_F(FieldInputTest, EscStopsAWinKeyMessageOnlyWithAUsableWinKey) {
   EXPECT_EQ(clears, 1);
   EXPECT_EQ(st.winkeyBusy, 0);
   EXPECT_EQ(f.inputText, "DL1ABC");
-  EXPECT_EQ(st.enteredCall, "DL1ABC");
+  EXPECT_EQ(w.tk.enteredCall, "DL1ABC");
 }
 
 TEST_F(FieldInputTest, KeyMapReplacesTypedCharacters) {
@@ -670,7 +677,7 @@ TEST_F(FieldInputTest, KeyMapReplacesTypedCharacters) {
 }
 
 TEST_F(FieldInputTest, NumberRowGivesDigitsWithForceNumeric) {
-  st.forceNumeric = 1;
+  settings.forceNumeric = 1;
   prompt("I", 0, 5);
   // A French keyboard: the number row types & é " ' ( unshifted.
   keys({KeyEvent{2, '&', 0, 0}, KeyEvent{3, 0xe9, 0, 0}, KeyEvent{4, '"', 0, 0}, KeyEvent{11, 0xe0, 0, 0}, Tab()});
@@ -686,9 +693,9 @@ TEST_F(FieldInputTest, PeriodicReturnFiveIdleTurnsAfterTheLastKey) {
   EXPECT_EQ(f.inputText, "DL");
   EXPECT_EQ(f.inputCursorPos, 3);
   EXPECT_EQ(w.clock.totalSleptMs(), 7);  // one turn per key, then five idle turns
-  EXPECT_EQ(st.prevCallText, "DL");
-  EXPECT_EQ(st.enteredCall, "DL");
-  EXPECT_EQ(st.lastCall, "DL");
+  EXPECT_EQ(w.tk.prevCallText, "DL");
+  EXPECT_EQ(w.tk.enteredCall, "DL");
+  EXPECT_EQ(w.tk.lastCall, "DL");
 
   // Called again with the same text: nothing changed, so nothing is presented.
   int presents = w.screen.presents();
@@ -716,7 +723,7 @@ TEST_F(FieldInputTest, CtrlAloneIsKeyboardModeOutsideTheForms) {
     a.inputRow = 25;
     a.inputCol = 30;
     world.tk.startupPhase = c.startupPhase;
-    world.tk.fieldInput.freshPerCall = c.fresh;
+    if (c.fresh) world.tk.program = console::Program::kChecker;
     world.tk.ctrlReference = 0;
     world.screen.setCtrlDown(true);
     try {
@@ -728,7 +735,7 @@ TEST_F(FieldInputTest, CtrlAloneIsKeyboardModeOutsideTheForms) {
 }
 
 TEST_F(FieldInputTest, AutomaticInsertTypesAMissingPrefix) {
-  st.autoInsert = 1;
+  settings.autoInsert = 1;
   w.tk.logColour = 10;
   callsign("DL1ABC");
   keys({Home()});
@@ -754,7 +761,7 @@ TEST_F(FieldInputTest, DoubleQuoteBringsBackTheLastLoggedCall) {
   runCallsign();
   EXPECT_EQ(f.inputText, "DL1ABC");
   EXPECT_EQ(f.inputCursorPos, 7);
-  EXPECT_EQ(st.lastCall, "DL1ABC");
+  EXPECT_EQ(w.tk.lastCall, "DL1ABC");
   EXPECT_EQ(w.text(23, 18, 6), "DL1ABC");
 }
 
@@ -831,34 +838,34 @@ TEST_F(FieldInputTest, EnterInSearchAndPounceWithAShortCallIsTheEsmExit) {
 
 TEST_F(FieldInputTest, EsmSwitchesFromTheKeyboard) {
   st.modeText = "CW";
-  st.keyer1Port = 1;
-  st.logOnEnter = "Y";
+  settings.keyer1Port = 1;
+  settings.logOnEnter = "Y";
   type("'");
   run();
   EXPECT_EQ(w.tk.esmOn, 1);
-  EXPECT_EQ(st.logOnEnter, "N");
+  EXPECT_EQ(settings.logOnEnter, "N");
   EXPECT_EQ(st.savedLogOnEnter, "Y");
   EXPECT_EQ(w.text(24, 22, 8), "  28 RUN");
   // The key left of 1 switches to search and pounce and back.
-  st.cwStartPosition = 4;
+  settings.cwStartPosition = 4;
   type("`");
   run();
   EXPECT_EQ(st.searchPounceMode, 1);
-  EXPECT_EQ(st.cwStartPosition, 0);
+  EXPECT_EQ(settings.cwStartPosition, 0);
   EXPECT_EQ(w.text(24, 22, 8), "  28 S+P");
   type("`");
   run();
   EXPECT_EQ(st.searchPounceMode, 0);
-  EXPECT_EQ(st.cwStartPosition, 4);
+  EXPECT_EQ(settings.cwStartPosition, 4);
   EXPECT_EQ(st.runFrequencyReset, 1);
   EXPECT_EQ(w.text(24, 22, 8), "  28 RU4");
   type("'");
   run();
   EXPECT_EQ(w.tk.esmOn, 0);
-  EXPECT_EQ(st.logOnEnter, "Y");
+  EXPECT_EQ(settings.logOnEnter, "Y");
   EXPECT_EQ(f.inputText, "");
   // Without a keyer port the apostrophe is an ordinary character.
-  st.keyer1Port = 0;
+  settings.keyer1Port = 0;
   prompt("T", 0, 5);
   keys({Char('\''), Tab()});
   ASSERT_TRUE(run());
@@ -867,12 +874,12 @@ TEST_F(FieldInputTest, EsmSwitchesFromTheKeyboard) {
 
 TEST_F(FieldInputTest, VoiceEsmSwitchInSsb) {
   st.modeText = "SSB";
-  st.logOnEnter = "Y";
+  settings.logOnEnter = "Y";
   type("'");
   run();
   EXPECT_EQ(st.voiceEsmOn, 1);
-  EXPECT_EQ(st.pttEnabled, 1);
-  EXPECT_EQ(st.logOnEnter, "N");
+  EXPECT_EQ(settings.pttEnabled, 1);
+  EXPECT_EQ(settings.logOnEnter, "N");
   EXPECT_EQ(w.text(24, 27, 3), "SSB");
   EXPECT_EQ(w.attr(24, 27), MakeAttribute(15, 0));
 }
@@ -880,7 +887,7 @@ TEST_F(FieldInputTest, VoiceEsmSwitchInSsb) {
 TEST_F(FieldInputTest, AutomaticCwStartLeavesTheKeyForTheKeyer) {
   w.tk.esmOn = 1;
   st.modeText = "CW";
-  st.cwStartPosition = 3;
+  settings.cwStartPosition = 3;
   type("DL1A");
   runCallsign();
   EXPECT_EQ(st.keyerAction, 2);
@@ -928,7 +935,7 @@ TEST_F(FieldInputTest, KeyDiagnosticsShowEveryKey) {
 }
 
 TEST_F(FieldInputTest, CheckerFieldsKeepNoLoggerValues) {
-  st.freshPerCall = true;
+  w.tk.program = console::Program::kChecker;
   prompt("T", 0, 5, "AB");
   keys({Esc(), Tab()});
   ASSERT_TRUE(run());
@@ -938,6 +945,26 @@ TEST_F(FieldInputTest, CheckerFieldsKeepNoLoggerValues) {
   keys({Esc(), Esc(), Tab()});
   ASSERT_TRUE(run());
   EXPECT_EQ(f.inputText, "AB");
+  // QM_FORCENUM and QM_AUTOINS, loaded by the checker too, do not act in its fields.
+  settings.forceNumeric = 1;
+  settings.autoInsert = 1;
+  prompt("T", 0, 5, "AB");
+  keys({Home(), KeyEvent{2, '&', 0, 0}, Tab()});
+  ASSERT_TRUE(run());
+  EXPECT_EQ(f.inputText, "&B");
+}
+
+TEST_F(FieldInputTest, GatewayPassesTheProgramWideInsertModeAndBackground) {
+  settings.insertMode = 1;
+  w.tk.inputBackColour = 1;
+  f.inputText = "DL1ABC";
+  f.inputCursorPos = 1;
+  keys({Char('3'), Insert()});
+  console::InputField(w.tk);
+  w.show();
+  EXPECT_EQ(f.inputText, "3DL1ABC");
+  EXPECT_EQ(settings.insertMode, 0) << "the Insert key's change is written back to QM_MODE";
+  EXPECT_EQ(w.attr(23, 18), MakeAttribute(15, 1));
 }
 
 }  // namespace
