@@ -20,7 +20,8 @@ int LeadingNumber(const std::string& text) {
 
 }  // namespace
 
-void ChangeCodePage(Toolkit& tk, int& codePageSetting) {
+void ChangeCodePage(Toolkit& tk) {
+  int& codePageSetting = tk.settings.codePage;
   int previous = codePageSetting;
   ResetMessageLine(tk);
   tk.print("Enter new Code Page");

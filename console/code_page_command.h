@@ -6,8 +6,8 @@
 
 namespace console {
 
-// `codePageSetting` is QM_CODEPAGE; it keeps its value when the console
-// refuses the new code page.
-void ChangeCodePage(Toolkit& tk, int& codePageSetting);
+// QM_CODEPAGE (tk.settings.codePage) keeps its value when the console refuses
+// the new code page.
+void ChangeCodePage(Toolkit& tk);
 
 }  // namespace console

@@ -24,13 +24,13 @@ TEST(CodePageCommand, SetsWhatTheConsoleTakesAndKeepsTheSettingOtherwise) {
     testing_support::TestWorld w;
     int redraws = 0;
     w.tk.drawLogWindow = [&] { ++redraws; };
-    int setting = c.setting;
+    w.tk.settings.codePage = c.setting;
     if (*c.typed) w.screen.key(platform::CharKey(27));  // clear the prefilled value
     w.screen.type(c.typed);
     w.screen.enter();
-    console::ChangeCodePage(w.tk, setting);
+    console::ChangeCodePage(w.tk);
     w.show();
-    EXPECT_EQ(setting, c.settingAfter) << c.typed;
+    EXPECT_EQ(w.tk.settings.codePage, c.settingAfter) << c.typed;
     EXPECT_EQ(w.con.codePage(), c.consoleAfter) << c.typed;
     EXPECT_EQ(w.screen.rowText(25), c.message) << c.typed;
     EXPECT_EQ(redraws, c.logRedrawn ? 1 : 0) << c.typed;
@@ -40,19 +40,19 @@ TEST(CodePageCommand, SetsWhatTheConsoleTakesAndKeepsTheSettingOtherwise) {
 
 TEST(CodePageCommand, PromptsOnTheMessageLineWithTheCurrentValue) {
   testing_support::TestWorld w;
-  int setting = 850;
-  EXPECT_THROW(console::ChangeCodePage(w.tk, setting), platform::ScriptExhausted);
+  w.tk.settings.codePage = 850;
+  EXPECT_THROW(console::ChangeCodePage(w.tk), platform::ScriptExhausted);
   EXPECT_EQ(w.screen.rowText(25), "Enter new Code Page  850.");
   EXPECT_EQ(w.tk.fieldArgs.inputMode, "I");
 }
 
 TEST(CodePageCommand, ASettingTheConsoleDoesNotShowIsReportedAndKept) {
   testing_support::TestWorld w;  // the console shows 437
-  int setting = 850;
+  w.tk.settings.codePage = 850;
   w.screen.enter();
-  console::ChangeCodePage(w.tk, setting);
+  console::ChangeCodePage(w.tk);
   w.show();
-  EXPECT_EQ(setting, 850);
+  EXPECT_EQ(w.tk.settings.codePage, 850);
   EXPECT_EQ(w.screen.rowText(25), "Invalid - code page is unchanged - 437");
 }
 
