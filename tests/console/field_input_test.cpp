@@ -967,4 +967,71 @@ TEST_F(FieldInputTest, GatewayPassesTheProgramWideInsertModeAndBackground) {
   EXPECT_EQ(w.attr(23, 18), MakeAttribute(15, 1));
 }
 
+TEST_F(FieldInputTest, ShiftEnterSwitchesToSearchAndPounceAndActsAsEnter) {
+  w.tk.esmOn = 1;
+  st.modeText = "CW";
+  settings.cwStartPosition = 8;  // CW would start at the eighth character
+  type("DL1ABC");
+  keys({ShiftEnter()});
+  runCallsign();
+  EXPECT_EQ(st.searchPounceMode, 1);
+  EXPECT_EQ(st.savedCwStart, 8);
+  EXPECT_EQ(settings.cwStartPosition, 0);
+  EXPECT_EQ(f.inputExitCode, 1);
+  EXPECT_EQ(f.inputText, "DL1ABC");
+}
+
+TEST_F(FieldInputTest, SmallerKeyRules) {
+  // "." on a call: back to its start, with automatic insert for a prefix.
+  settings.autoInsert = 1;
+  callsign("DL1ABC");
+  type(".");
+  runCallsign();
+  EXPECT_EQ(f.inputKeyCode, 166);
+  EXPECT_EQ(f.inputCursorPos, 1);
+  EXPECT_EQ(st.autoInsertActive, 1);
+  settings.autoInsert = 0;
+  st.autoInsertActive = 0;
+
+  // The keypad "/" is an ordinary "/".
+  callsign("DL1ABC");
+  keys({KeyEvent{53, '/', 0, platform::kEnhanced}});
+  runCallsign();
+  EXPECT_EQ(f.inputText, "DL1ABC/");
+
+  // Esc in the F-key message editor's field.
+  st.editingFKeyMessage = 1;
+  prompt("U", 0, 30, "CQ TEST");
+  keys({Esc()});
+  ASSERT_TRUE(run());
+  EXPECT_EQ(f.inputKeyCode, 222);
+  EXPECT_EQ(f.inputText, "CQ TEST");
+  st.editingFKeyMessage = 0;
+
+  // The checker's FYLKESTEST county letter.
+  st.fylkesTest = 1;
+  prompt("A", 0, 3);
+  keys({Char(155), Tab()});
+  ASSERT_TRUE(run());
+  EXPECT_EQ(f.inputText, std::string(1, static_cast<char>(157)));
+  st.fylkesTest = 0;
+
+  // The backquote is never typed.
+  prompt("T", 0, 5);
+  keys({Char('`'), Char('A'), Tab()});
+  ASSERT_TRUE(run());
+  EXPECT_EQ(f.inputText, "A");
+}
+
+TEST_F(FieldInputTest, StartupFormsShowNoIndicators) {
+  w.tk.startupPhase = 1;
+  w.screen.setCapsLock(true);
+  prompt("N", 0, 5, "AB");
+  keys({Insert(), Tab()});
+  ASSERT_TRUE(run());
+  EXPECT_EQ(f.insertMode, 1);
+  EXPECT_EQ(w.text(24, 18, 3), "   ");
+  EXPECT_EQ(w.text(23, 17, 1), " ");
+}
+
 }  // namespace
