@@ -241,3 +241,41 @@ TEST(CheckerMenu, OptionsOnAnEmptyLogSayNothingToDo) {
 
 }  // namespace
 }  // namespace checker
+
+namespace checker {
+namespace {
+
+TEST(RunCheckerStartUp, ConfigurationKeyMapBorderAndTheConfiguredContest) {
+  CheckerWorld w;
+  w.write("ZQA20.ALL", Fixture("ZQA20.ALL"));
+  w.write("QM.INI", "QM_CONTEST  =ZQA20\r\nQM_BORDER   =2\r\nQM_NAME     =Dee Ex\r\nQM_CLUB     =Far Club\r\n");
+  w.write("QM.MAP", "a b\r\nxy\r\n");
+  w.world.screen.enter();  // the configured name is offered
+  w.world.screen.type("10");
+  w.world.screen.enter();
+  bool menuSeen = false;
+  w.onPause = [&](int64_t) {
+    if (w.seenText(8 + 2, 31 + 2, 16) == "1   Cabrillo Log") menuSeen = true;
+    bool closing = w.seenRow(25 + 2).find("Press any key to close this window.") != std::string::npos;
+    if (closing && w.world.screen.pendingKeys() == 0) w.world.screen.type(" ");
+  };
+  int code = -1;
+  try {
+    RunChecker(w.state);
+  } catch (const console::ProgramEnd& end) {
+    code = end.exitCode;
+  }
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(menuSeen);
+  EXPECT_EQ(w.state.tk.keyMapTable, (std::vector<std::string>{"ab", "xy"}));
+  EXPECT_EQ(w.state.tk.screenRowOffset, 2);
+  EXPECT_EQ(w.world.con.rows(), 29);
+  EXPECT_EQ(w.world.con.cols(), 84);
+  EXPECT_EQ(w.state.files.contestName, "ZQA20");
+  EXPECT_EQ(w.state.log.header.contestType, 20);
+  EXPECT_EQ(w.state.station.name, "Dee Ex");
+  EXPECT_EQ(w.state.station.club, "Far Club");
+}
+
+}  // namespace
+}  // namespace checker
