@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/toolkit.h"
+#include "logger/contest_file.h"
 
 namespace logger {
 
@@ -14,6 +15,10 @@ struct LoggerState {
 
   console::Toolkit tk;
   std::string workDir = ".";  // every file of the program lives here
+
+  ContestFileState contest;
+  // The number the next logged QSO gets; nextQsoNumber - 1 QSOs are on file.
+  int nextQsoNumber = 1;
 };
 
 }  // namespace logger
