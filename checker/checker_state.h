@@ -10,7 +10,9 @@
 namespace checker {
 
 struct CheckerState {
-  CheckerState(platform::Console& console, platform::Clock& clock, platform::Tones& tones) : tk(console, clock, tones) {}
+  CheckerState(platform::Console& console, platform::Clock& clock, platform::Tones& tones) : tk(console, clock, tones) {
+    tk.program = console::Program::kChecker;
+  }
 
   console::Toolkit tk;
   std::string workDir = ".";  // every file of the program lives here

@@ -32,11 +32,6 @@ struct LoggerState {
     bool firstSwitch = false, secondSwitch = false, thirdSwitch = false, fourthSwitch = false;
   } callAnalysis;
 
-  // Station settings until the configuration provides them.
-  struct PendingSettings {
-    std::string call, name, defaultContest;
-    std::array<std::string, 5> addresses;
-  } pendingSettings;
 };
 
 }  // namespace logger

@@ -86,9 +86,9 @@ TEST(ContestType, RefusedTypesNameTheirProgram) {
 struct ChooseContest : StartupScreen {
   Outcome choose() { return run([](LoggerState& s) { ChooseContestFile(s); }); }
   void configureStation() {
-    st.pendingSettings.call = "ZQ1ABC";
-    st.pendingSettings.name = "Ann Operator";
-    st.pendingSettings.addresses = {"1 High Street", "Lowtown", "North", "ZQ-1234", "Zedland"};
+    st.tk.settings.configCall = "ZQ1ABC";
+    st.tk.settings.operatorName = "Ann Operator";
+    st.tk.settings.addressLine = {"1 High Street", "Lowtown", "North", "ZQ-1234", "Zedland"};
   }
   // A complete file of the given type with one QSO.
   std::string completeFile(int type) {

@@ -30,9 +30,9 @@ TEST(StationFormChecks, CallsignsAndModes) {
 
 struct StationForm : StartupScreen {
   StationForm() {
-    st.pendingSettings.call = "ZQ1ABC";
-    st.pendingSettings.name = "Ann Operator";
-    st.pendingSettings.addresses = {"1 High Street", "Lowtown", "North", "ZQ-1234", "Zedland"};
+    st.tk.settings.configCall = "ZQ1ABC";
+    st.tk.settings.operatorName = "Ann Operator";
+    st.tk.settings.addressLine = {"1 High Street", "Lowtown", "North", "ZQ-1234", "Zedland"};
   }
   // A contest file of `type` whose station records hold these values; record
   // 2 carries a contest code in columns 47-54 and records 3 to 8 settings in
@@ -121,7 +121,7 @@ TEST_F(StationForm, HomeEntrantWithoutProvinceIsSentBackToTheMode) {
 }
 
 TEST_F(StationForm, UpMovesBackAndStopsAtTheCallsign) {
-  st.pendingSettings.name.clear();
+  st.tk.settings.operatorName.clear();
   writeContest(ENTRANT_DX, "ZQ1ABC", "CW", "");
   screen.extended(72);  // from the name field back to the callsign
   screen.extended(72);  // and it stays there
@@ -131,7 +131,7 @@ TEST_F(StationForm, UpMovesBackAndStopsAtTheCallsign) {
 }
 
 TEST_F(StationForm, CtrlEnterOnAReloadedFileConfirmsWithoutTheQuestion) {
-  st.pendingSettings.name.clear();
+  st.tk.settings.operatorName.clear();
   writeContest(ENTRANT_DX, "ZQ1ABC", "CW", "");
   platform::KeyEvent ctrlEnter = platform::CharKey(10);
   ctrlEnter.controlKeyState = platform::kLeftCtrl;
@@ -142,7 +142,7 @@ TEST_F(StationForm, CtrlEnterOnAReloadedFileConfirmsWithoutTheQuestion) {
 }
 
 TEST_F(StationForm, QuitWordEndsWithoutWritingAnything) {
-  st.pendingSettings.call.clear();
+  st.tk.settings.configCall.clear();
   writeContest(ENTRANT_DX, "", "CW", "");
   screen.type("end");
   screen.enter();
