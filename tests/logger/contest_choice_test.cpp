@@ -302,3 +302,13 @@ TEST_F(ChooseContest, AnsweringNoStartsAgainAtTheCallsignWithoutAutoAdvance) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChooseContest, ConfiguredDefaultNameStartsTheField) {
+  st.tk.settings.qmtContest = "zqa23";
+  EXPECT_EQ(choose(), kWaitingForKeys);
+  EXPECT_EQ(now(6, 20, 5), "ZQA23");
+}
+
+}  // namespace
