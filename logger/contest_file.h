@@ -251,10 +251,17 @@ struct ContestFileState {
   std::string contestName;      // 1 to 8 upper-case letters, digits, "_", "-"
   std::string contestFileName;  // contestName + ".ALL"
   std::string contestFilePath;  // in the working directory
+  std::string vhfFileName;      // + ".VHF"
+  std::string memoFileName;     // + ".MMO"
+  std::string auditFileName;    // + ".AUD"
+  std::string auditTextFileName;  // + ".TXT"
   LogStatus status;             // as read at start-up; kept for every save
   int32_t lastSaveStamp = 0;
   bool newFile = false;         // created in this run
   bool recordPassOpen = false;  // a rewrite pass has switched to record access
+  // Set once the log is loaded: only from then on does the shutdown write the
+  // status record and the shutdown audit line.
+  bool logLoaded = false;
   StationValues station;
 };
 

@@ -3,6 +3,8 @@
 // a member here.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "console/toolkit.h"
@@ -19,6 +21,17 @@ struct LoggerState {
   ContestFileState contest;
   // The number the next logged QSO gets; nextQsoNumber - 1 QSOs are on file.
   int nextQsoNumber = 1;
+  // "CW" or "SSB": the station's mode, from the station form on.
+  std::string modeText;
+  // The program's command line as typed; a contest name may stand in it.
+  std::string commandLine;
+
+  // Display switches of the call-analysis windows, set at start-up by the
+  // entrant class.
+  struct CallAnalysisSwitches {
+    bool firstSwitch = false, secondSwitch = false, thirdSwitch = false, fourthSwitch = false;
+  } callAnalysis;
+
 };
 
 }  // namespace logger
