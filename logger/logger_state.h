@@ -9,6 +9,8 @@
 
 #include "console/toolkit.h"
 #include "logger/contest_file.h"
+#include "logger/log_session.h"
+#include "logger/log_tables.h"
 
 namespace logger {
 
@@ -32,6 +34,10 @@ struct LoggerState {
     bool firstSwitch = false, secondSwitch = false, thirdSwitch = false, fourthSwitch = false;
   } callAnalysis;
 
+  // The in-memory log, and the values its reload and the record composer
+  // keep for the run.
+  LogTables logTables;
+  LogSession session;
 };
 
 }  // namespace logger

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
@@ -105,6 +106,24 @@ FileResult CopyFileOverwrite(const std::string& from, const std::string& to) {
   auto bytes = ReadWholeFile(from);
   if (!bytes) return FileExists(from) ? FileResult::kIoError : FileResult::kNotFound;
   return WriteFileAtomic(to, *bytes);
+}
+
+FileResult CopyFileOwnerOnly(const std::string& from, const std::string& to) {
+  auto bytes = ReadWholeFile(from);
+  if (!bytes) return FileExists(from) ? FileResult::kIoError : FileResult::kNotFound;
+  // mkstemp creates the name exclusively, mode 0600: nothing already there,
+  // link or file, is opened.
+  std::string tmp = to + ".XXXXXX";
+  int fd = ::mkstemp(tmp.data());
+  if (fd < 0) return FileResult::kIoError;
+  bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, *bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok || ::rename(tmp.c_str(), to.c_str()) != 0) {
+    ::unlink(tmp.c_str());
+    return FileResult::kIoError;
+  }
+  SyncDirectory(DirectoryOf(to));
+  return FileResult::kOk;
 }
 
 FileResult RemoveFile(const std::string& path) {

@@ -34,6 +34,11 @@ FileResult AppendDurable(const std::string& path, std::string_view bytes);
 // Copies `from` over `to` (through a temporary file and a rename).
 FileResult CopyFileOverwrite(const std::string& from, const std::string& to);
 
+// Copies `from` over `to` as a file only its owner may read and write: the
+// copy is written to a new temporary file beside `to` and renamed over it, so
+// a symbolic link standing at `to` is replaced, never followed.
+FileResult CopyFileOwnerOnly(const std::string& from, const std::string& to);
+
 FileResult RemoveFile(const std::string& path);
 
 // Creates `path` holding `bytes`, flushed to disk, only when no file of that
