@@ -38,6 +38,8 @@ struct LoggerState {
   // keep for the run.
   LogTables logTables;
   LogSession session;
+
+  std::string versionText;    // shown in the start-up title
 };
 
 }  // namespace logger
