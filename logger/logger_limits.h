@@ -2,17 +2,18 @@
 // channels the logger's files are known by.
 #pragma once
 
+// The tables of the reference data carry their own sizes.
+#include "logger/callsign_hash.h"
+#include "logger/country_file.h"
+#include "logger/list_file.h"
+#include "logger/memo_file.h"
+#include "logger/multiplier_file.h"
+
 namespace logger {
 
 inline constexpr int MAX_QSOS = 20000;
 inline constexpr int kWorkedCallHashBuckets = 1300;
-inline constexpr int kCallIndexBuckets = 1370;  // 1..1332 used
-inline constexpr int MAX_COUNTRIES = 600;
-inline constexpr int MAX_PREFIXES = 4000;
-inline constexpr int MAX_MULTIPLIERS = 99;
-inline constexpr int MAX_LIST_ENTRIES = 19999;
 inline constexpr int kListHashBuckets = 1300;
-inline constexpr int MAX_SKEDS = 100;
 inline constexpr int MAX_KEYMAP_LINES = 50;
 inline constexpr int kFKeyMessageSlots = 9;  // MSG1..MSG8 used
 inline constexpr int kQuickMemorySlots = 41;  // 40 used

@@ -9,8 +9,13 @@
 
 #include "console/toolkit.h"
 #include "logger/contest_file.h"
+#include "logger/country_band_flags.h"
+#include "logger/country_file.h"
+#include "logger/list_file.h"
 #include "logger/log_session.h"
 #include "logger/log_tables.h"
+#include "logger/memo_file.h"
+#include "logger/multiplier_file.h"
 
 namespace logger {
 
@@ -40,6 +45,16 @@ struct LoggerState {
   LogSession session;
 
   std::string versionText;    // shown in the start-up title
+
+  // Reference data: the country file chosen by the contest type, its tables
+  // and worked flags, the provinces, the list files and the skeds.
+  std::string countryFileName;
+  CountryTable countryTable;
+  PrefixTable prefixTable;
+  CountryBandFlags countryBandFlags;
+  ProvinceTable provinceTable;
+  ListTable listTable;
+  SkedList skedList;
 };
 
 }  // namespace logger

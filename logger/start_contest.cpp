@@ -8,12 +8,6 @@
 
 namespace logger {
 
-std::string CountryFileNameFor(int contestType, const std::string& contestName) {
-  if (contestType == ENTRANT_ON) return "DXCC.CTY";
-  if (contestType == ENTRANT_DX) return "ZQA.CTY";
-  return ContestFileSetName(contestName, "CTY").value_or("");
-}
-
 void StartContest(LoggerState& st) {
   ChooseContestFile(st);
   const int type = st.contest.status.contestType;
