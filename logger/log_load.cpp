@@ -212,7 +212,7 @@ void LoadQsoRecords(LoggerState& st, std::string_view qsoLines) {
     case LoadStop::kUnknownCountry:
       tk.con.clear(tk.con.attribute());
       tk.printAt(12, 1,
-                 "Country reference number" + console::JoinedNumber(out.countryIndex) + " from QSO" +
+                 "Country reference number " + console::JoinedNumber(out.countryIndex) + " from QSO" +
                      console::JoinedNumber(out.lineNumber) + " not present in the .CTY file");
       tk.locate(23, 1);
       console::EndProgram(tk, 1);
@@ -250,12 +250,13 @@ void ReloadContestFile(LoggerState& st) {
     session.modeDigit = std::string(mode->modeDigit);
   } else {
     console::DoubleBeep(tk);
-    ShowOnMessageLine(tk, "300 - CHECK MODE");
   }
   session.reportSent = session.defaultReport;
 
   OpenConfiguredPorts(st);
   console::ShowDialogBackdrop(tk);
+  // Shown over the box, so that it stays in view while the log loads.
+  if (!mode) ShowOnMessageLine(tk, "300 - CHECK MODE");
 
   if (!cf.logLoaded) {
     tk.color(15, tk.window.windowColour);
