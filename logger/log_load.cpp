@@ -85,7 +85,9 @@ std::string_view SkipLines(std::string_view bytes, int count) {
   return bytes;
 }
 
-LoadOutcome LoadQsoLines(std::string_view rest, LoadTargets t, LoadObserver& observer) {
+namespace {
+
+LoadOutcome LoadLines(std::string_view rest, LoadTargets t, LoadObserver& observer, std::string_view& lastRecord) {
   LoadOutcome out;
   LogTables& log = t.log;
   bool warnedSequence = false;
@@ -110,7 +112,7 @@ LoadOutcome LoadQsoLines(std::string_view rest, LoadTargets t, LoadObserver& obs
     }
 
     const std::string_view record = line;
-    out.lastCall = Trim(get(record, qso::kCallsign));
+    lastRecord = record;
     const bool dupe = IsMark(record, qso::kDupeMark, 'D');
     const bool provinceMult = IsMark(record, qso::kProvinceMultMark, 'M');
     const bool countryMult = IsMark(record, qso::kCountryMultMark, 'M');
@@ -170,6 +172,17 @@ LoadOutcome LoadQsoLines(std::string_view rest, LoadTargets t, LoadObserver& obs
 
     IndexLoggedQso(log, n, record);
   }
+  return out;
+}
+
+}  // namespace
+
+LoadOutcome LoadQsoLines(std::string_view qsoLines, LoadTargets targets, LoadObserver& observer) {
+  std::string_view lastRecord;
+  LoadOutcome out = LoadLines(qsoLines, targets, observer, lastRecord);
+  // Whatever stopped the load, the call of the last record taken is the last
+  // call handled.
+  out.lastCall = Trim(get(lastRecord, qso::kCallsign));
   return out;
 }
 

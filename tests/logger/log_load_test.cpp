@@ -7,6 +7,7 @@
 #include "console/basic_text.h"
 #include "logger/band_select.h"
 #include "logger/callsign_hash.h"
+#include "logger/contest_choice.h"
 #include "logger/entry_line_layout.h"
 #include "logger/log_tables.h"
 #include "logger/qso_record_composer.h"
