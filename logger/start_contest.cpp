@@ -25,6 +25,7 @@ void StartContest(LoggerState& st) {
   LoadMemoFileAtStart(st);
   ReadLogStatusRecord(st);
   ReloadContestFile(st);
+  st.tk.settings.onlineMode = 1;
   CalibrateKeyerAtStart(st);
   RunLoggingScreen(st);
 }
