@@ -1,5 +1,7 @@
 // The sizes of the logger's tables, fixed for the whole run, and the file
-// channels the logger's files are known by.
+// channels the logger's files are known by. The reference tables keep their
+// own limits beside them (MAX_COUNTRIES, MAX_PREFIXES, MAX_MULTIPLIERS,
+// MAX_LIST_ENTRIES, MAX_SKEDS), and the key map its MAX_KEYMAP_LINES.
 #pragma once
 
 namespace logger {
@@ -7,13 +9,7 @@ namespace logger {
 inline constexpr int MAX_QSOS = 20000;
 inline constexpr int kWorkedCallHashBuckets = 1300;
 inline constexpr int kCallIndexBuckets = 1370;  // 1..1332 used
-inline constexpr int MAX_COUNTRIES = 600;
-inline constexpr int MAX_PREFIXES = 4000;
-inline constexpr int MAX_MULTIPLIERS = 99;
-inline constexpr int MAX_LIST_ENTRIES = 19999;
 inline constexpr int kListHashBuckets = 1300;
-inline constexpr int MAX_SKEDS = 100;
-inline constexpr int MAX_KEYMAP_LINES = 50;
 inline constexpr int kFKeyMessageSlots = 9;  // MSG1..MSG8 used
 inline constexpr int kQuickMemorySlots = 41;  // 40 used
 inline constexpr int MAX_SCP_MATCHES = 3000;

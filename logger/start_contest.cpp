@@ -3,16 +3,11 @@
 #include "console/program_end.h"
 #include "logger/contest_choice.h"
 #include "logger/contest_file.h"
+#include "logger/country_file_loader.h"
 #include "logger/logger_state.h"
 #include "logger/startup_links.h"
 
 namespace logger {
-
-std::string CountryFileNameFor(int contestType, const std::string& contestName) {
-  if (contestType == ENTRANT_ON) return "DXCC.CTY";
-  if (contestType == ENTRANT_DX) return "ZQA.CTY";
-  return ContestFileSetName(contestName, "CTY").value_or("");
-}
 
 void StartContest(LoggerState& st) {
   ChooseContestFile(st);

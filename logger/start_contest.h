@@ -9,10 +9,6 @@ namespace logger {
 
 struct LoggerState;
 
-// The country file of a contest type: "DXCC.CTY" for home entrants,
-// "ZQA.CTY" for DX entrants, the contest's own for types 21 and 22.
-std::string CountryFileNameFor(int contestType, const std::string& contestName);
-
 // Runs the start-up from the contest-name prompt on; it never returns.
 [[noreturn]] void StartContest(LoggerState& st);
 
