@@ -7,6 +7,7 @@
 #include "console/key_map.h"
 #include "console/program_end.h"
 #include "logger/contest_file.h"
+#include "logger/logger_defaults.h"
 #include "logger/start_contest.h"
 #include "platform/process.h"
 
@@ -19,7 +20,7 @@ void MarkLoggerEdition(LoggerState& state) {
 
 void SetLoggerDefaults(LoggerState& state) {
   state.versionText = std::string(kLoggerVersionText);
-  state.tk.sidetoneHz = 690;
+  state.tk.sidetoneHz = kDefaultSidetoneHz;
 }
 
 void PlaceConsoleWindow(LoggerState& state) {
