@@ -24,12 +24,15 @@ struct LoggerState {
 
   console::Toolkit tk;
   std::string workDir = ".";  // every file of the program lives here
+  std::string versionText;    // shown in the start-up title
 
   ContestFileState contest;
   // The number the next logged QSO gets; nextQsoNumber - 1 QSOs are on file.
   int nextQsoNumber = 1;
   // "CW" or "SSB": the station's mode, from the station form on.
   std::string modeText;
+  // QM_LOGENTER as configured, kept while ESM forces "N".
+  std::string savedLogOnEnter;
   // The program's command line as typed; a contest name may stand in it.
   std::string commandLine;
 
@@ -39,12 +42,16 @@ struct LoggerState {
     bool firstSwitch = false, secondSwitch = false, thirdSwitch = false, fourthSwitch = false;
   } callAnalysis;
 
+  // The station's own country data, derived from its callsign once the
+  // country file is loaded.
+  struct OwnStation {
+    std::string continent, prefix, locator;
+  } ownStation;
+
   // The in-memory log, and the values its reload and the record composer
   // keep for the run.
   LogTables logTables;
   LogSession session;
-
-  std::string versionText;    // shown in the start-up title
 
   // Reference data: the country file chosen by the contest type, its tables
   // and worked flags, the provinces, the list files and the skeds.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/program_end.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -11,9 +12,15 @@ using testing_support::TestWorld;
 
 TEST(LoggerStartUp, StartScreenHasFrameTitleAndTitleLineInsideTheBorder) {
   TestWorld w;
+  testing_support::TempDir dir;
   logger::LoggerState state(w.con, w.clock, w.tones);
-  w.screen.type("x");
+  state.workDir = dir.path();
+  // Without QM.MAP and QM.INI the start-up reaches the contest-name prompt,
+  // where END ends it.
+  w.screen.type("end");
+  w.screen.enter();
   EXPECT_THROW(logger::RunLogger(state), console::ProgramEnd);
+  EXPECT_EQ(w.text(7, 6, 12), "Contest Name");
 
   // The default border of 1: 27 x 82, everything one row and column in.
   EXPECT_EQ(w.con.rows(), 27);
