@@ -11,6 +11,7 @@
 #include "logger/entry_line_layout.h"
 #include "logger/log_tables.h"
 #include "logger/qso_record_composer.h"
+#include "logger/start_contest.h"
 #include "logger/utc_time.h"
 #include "tests/logger/log_fixture.h"
 #include "tests/logger/startup_screen_fixture.h"
@@ -500,6 +501,43 @@ TEST_F(LogLoad, AnAppendedQsoIsOnDiskAndInTheLog) {
   std::string start = "PADL1ABC";
   HashCallStart(start, bucket);
   EXPECT_EQ(QsoNumbers(st.logTables.callStartIndex[static_cast<size_t>(bucket)]), std::vector<int>{1});
+}
+
+}  // namespace
+
+namespace {
+
+using namespace logger;
+
+TEST_F(LogLoad, TheStartUpLoadsAnExistingLog) {
+  QsoFields newCountry{.band = 3, .call = "DL1ABC", .country = 5, .countryMult = true, .points = 2};
+  std::vector<std::string> records = {MakeQsoRecord(newCountry, 1), MakeQsoRecord({.band = 4, .call = "DL1ABC"}, 2),
+                                      MakeQsoRecord({.band = 3, .call = "DL1ABC", .dupe = true}, 3)};
+  std::string bytes = testing_support::ContestFileOf(records, ENTRANT_ON);
+  auto station = [&](int record, const std::string& value) {
+    bytes.replace(static_cast<size_t>(RecordOffset(record)), 54, RewriteStationRecord(std::string(54, ' '), record, value));
+  };
+  station(2, "ZQ9OLD");
+  station(9, "CW");
+  station(10, "AN");
+  writeFile("ZQA24.ALL", bytes);
+  screen.type("zqa24");
+  screen.enter();
+  platform::KeyEvent ctrlEnter = platform::CharKey(10);
+  ctrlEnter.controlKeyState = platform::kLeftCtrl;
+  screen.key(ctrlEnter);
+
+  st.contest = {};
+  st.countryBandFlags = {};
+  EXPECT_EQ(run([](LoggerState& s) { StartContest(s); }), kEnded);
+  EXPECT_TRUE(st.contest.logLoaded);
+  EXPECT_EQ(st.logTables.totalQsos, 3);
+  EXPECT_EQ(st.logTables.totalDupes, 1);
+  EXPECT_EQ(st.nextQsoNumber, 4);
+  EXPECT_EQ(st.contest.station.ownCall, "ZQ9OLD");
+  EXPECT_EQ(st.countryBandFlags.entry(5).substr(0, 6), "001000");
+  EXPECT_EQ(st.session.modeDigit, "0");
+  EXPECT_EQ(st.tk.lastCall, "DL1ABC");
 }
 
 }  // namespace
