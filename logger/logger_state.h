@@ -31,8 +31,6 @@ struct LoggerState {
   int nextQsoNumber = 1;
   // "CW" or "SSB": the station's mode, from the station form on.
   std::string modeText;
-  // QM_LOGENTER as configured, kept while ESM forces "N".
-  std::string savedLogOnEnter;
   // The program's command line as typed; a contest name may stand in it.
   std::string commandLine;
 

@@ -46,7 +46,7 @@ void LoadSettingsAtStart(LoggerState& state) {
   }
   if (tk.con.codePage() != tk.settings.codePage) tk.settings.codePage = tk.con.codePage();
   SizeConsoleForBorder(state);
-  state.savedLogOnEnter = tk.settings.logOnEnter;
+  tk.fieldInput.savedLogOnEnter = tk.settings.logOnEnter;
   if (tk.esmOn == 1 && tk.settings.logOnEnter == "Y") tk.settings.logOnEnter = "N";
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/configuration.h"
 #include "console/program_end.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_world.h"
@@ -34,6 +35,29 @@ TEST(LoggerStartUp, StartScreenHasFrameTitleAndTitleLineInsideTheBorder) {
   EXPECT_EQ(state.tk.startupPhase, 1);
   EXPECT_EQ(state.tk.windowsName, "WinXP ");
   EXPECT_TRUE(w.screen.shownCursor().visible);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LoggerStartUp, ConfiguredBorderShiftsTheContestPrompt) {
+  TestWorld w;
+  testing_support::TempDir dir;
+  {
+    TestWorld scratch;
+    console::SetConfigurationDefaults(scratch.tk);
+    scratch.tk.borderWidth = 2;
+    scratch.tk.settings.qmtContest = "ZQA24";
+    dir.write("QM.INI", console::FormatConfiguration(scratch.tk));
+  }
+  logger::LoggerState state(w.con, w.clock, w.tones);
+  state.workDir = dir.path();
+  EXPECT_THROW(logger::RunLogger(state), platform::ScriptExhausted);
+  EXPECT_EQ(w.con.rows(), 29);
+  EXPECT_EQ(w.con.cols(), 84);
+  EXPECT_EQ(w.text(8, 7, 12), "Contest Name");
+  EXPECT_EQ(w.text(8, 22, 5), "ZQA24");
 }
 
 }  // namespace
