@@ -2,6 +2,7 @@
 // directory, with helpers to write the files a test needs there.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -54,7 +55,10 @@ struct CheckerWorld {
   // while it waits, though it clears it before it ends.
   std::string seenText(int row, int col, int length) const {
     std::string out;
-    for (int c = col; c < col + length && c <= seen.cols; ++c) out += static_cast<char>(seen.at(row - 1, c - 1).ch);
+    if (row < 1 || row > seen.rows) return out;
+    for (int c = std::max(col, 1); c < col + length && c <= seen.cols; ++c) {
+      out += static_cast<char>(seen.at(row - 1, c - 1).ch);
+    }
     return out;
   }
   std::string seenRow(int row) const {
@@ -62,7 +66,10 @@ struct CheckerWorld {
     while (!out.empty() && out.back() == ' ') out.pop_back();
     return out;
   }
-  uint8_t seenAttr(int row, int col) const { return seen.at(row - 1, col - 1).attr; }
+  uint8_t seenAttr(int row, int col) const {
+    if (row < 1 || row > seen.rows || col < 1 || col > seen.cols) return 0;
+    return seen.at(row - 1, col - 1).attr;
+  }
 
   TestWorld world;
   WatchedClock clock;

@@ -18,13 +18,18 @@ namespace {
 using testing_support::TmuxOptions;
 using testing_support::TmuxSession;
 
-// The exit status of the dead pane; tmux may mark the pane dead a moment
-// before it has the status.
-std::string ExitStatus(const TmuxSession& session) {
-  for (int i = 0; i < 100; ++i) {
-    std::string status = session.query("#{pane_dead_status}");
-    if (!status.empty()) return status;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+// Runs the program given as $0 and writes its exit status to the file $1:
+// tmux can mark a pane dead before it has the status of its program.
+constexpr const char* kStatusWrapper = "\"$0\"; echo $? > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"";
+
+// The exit status the wrapper wrote (waiting for it, briefly).
+std::string ExitStatus(const std::string& path) {
+  for (int i = 0; i < 300; ++i) {
+    if (auto text = platform::ReadWholeFile(path); text && !text->empty()) {
+      while (!text->empty() && text->back() == '\n') text->pop_back();
+      return *text;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return "";
 }
@@ -58,7 +63,7 @@ class CheckerSession : public ::testing::Test {
     options.cols = 82;
     options.rows = 28;
     options.workDir = work_;
-    options.command = {QMCHECK_BINARY};
+    options.command = {"sh", "-c", kStatusWrapper, QMCHECK_BINARY, work_ + "/status"};
     session_ = std::make_unique<TmuxSession>(options);
     ASSERT_TRUE(session_->started());
   }
@@ -86,8 +91,7 @@ TEST_F(CheckerSession, LoadsTheContestReachesTheMenuAndQuitsWithTheClosingScreen
   session_->typeText("x");
   ASSERT_TRUE(WaitForFarewell(*session_));
   session_->typeText("x");
-  ASSERT_TRUE(session_->waitUntilDead());
-  EXPECT_EQ(ExitStatus(*session_), "0");
+  EXPECT_EQ(ExitStatus(work_ + "/status"), "0");
 }
 
 // A contest created by the real logger, then checked: the file holds the
@@ -98,7 +102,7 @@ TEST_F(CheckerSession, ChecksAContestTheLoggerCreated) {
     options.cols = 82;
     options.rows = 28;
     options.workDir = work_;
-    options.command = {QMT_BINARY};
+    options.command = {"sh", "-c", kStatusWrapper, QMT_BINARY, work_ + "/logger-status"};
     for (const char* name : {"ZQA.MLT", "ZQA.CTY"}) {
       ASSERT_EQ(platform::CopyFileOverwrite(std::string(QMT_SOURCE_DIR) + "/data/" + name, work_ + "/" + name),
                 platform::FileResult::kOk);
@@ -119,7 +123,7 @@ TEST_F(CheckerSession, ChecksAContestTheLoggerCreated) {
     }
     ASSERT_TRUE(logger.waitForText("Continue?"));
     line("");
-    ASSERT_TRUE(logger.waitUntilDead());
+    ASSERT_EQ(ExitStatus(work_ + "/logger-status"), "0");
   }
   ASSERT_TRUE(session_->waitForText("Contest Name ?"));
   session_->typeText("newzqa");
@@ -135,8 +139,7 @@ TEST_F(CheckerSession, ChecksAContestTheLoggerCreated) {
   session_->typeText("x");
   ASSERT_TRUE(WaitForFarewell(*session_));
   session_->typeText("x");
-  ASSERT_TRUE(session_->waitUntilDead());
-  EXPECT_EQ(ExitStatus(*session_), "0");
+  EXPECT_EQ(ExitStatus(work_ + "/status"), "0");
 }
 
 }  // namespace
