@@ -223,7 +223,7 @@ TEST(CheckerMenu, SprintLogsCannotBeEdited) {
 TEST(CheckerMenu, OptionsOnAnEmptyLogSayNothingToDo) {
   CheckerWorld w;
   std::string header;
-  for (int i = 0; i < 12; ++i) header += std::string(i == 0 ? "  19" : "", 0) + std::string(53, ' ') + "^\r\n";
+  for (int i = 0; i < 12; ++i) header += std::string(53, ' ') + "^\r\n";
   header.replace(0, 4, "  19");
   w.write("EMPTY.ALL", header);
   w.state.files = BuildCheckerFileSet("EMPTY");
