@@ -33,13 +33,14 @@ struct MenuState {
 };
 
 struct CheckerState {
-  CheckerState(platform::Console& console, platform::Clock& clock, platform::Tones& tones) : tk(console, clock, tones) {}
+  CheckerState(platform::Console& console, platform::Clock& clock, platform::Tones& tones) : tk(console, clock, tones) {
+    tk.program = console::Program::kChecker;
+  }
 
   console::Toolkit tk;
   std::string workDir = ".";  // every file of the program lives here
 
   std::string checkerVersion = kCheckerVersion;
-  std::string configuredContest;  // QM_CONTEST
   CheckerFileSet files;
   StationData station;
   LoadedLog log;

@@ -1,5 +1,6 @@
 #include "checker/checker_text.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace checker {
@@ -41,6 +42,7 @@ bool ContainsLetter(std::string_view text) {
 
 std::vector<std::string> SplitLines(std::string_view bytes) {
   std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   size_t start = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] == '\n' || bytes[i] == '\r') {

@@ -1,5 +1,6 @@
 #include "checker/contest_loader.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "checker/checker_country.h"
@@ -152,6 +153,7 @@ void LoadContestFile(CheckerState& state) {
   // the family.
   if (lines.size() < static_cast<size_t>(kHeaderRecords)) RefuseForeignFile(state);
 
+  log.qsoTable.reserve(std::min(lines.size() - kHeaderRecords, static_cast<size_t>(kMaxQsos)));
   ContestFileReader reader(std::move(lines), log.recordLength);
   std::vector<std::string> header(kHeaderRecords);
   for (std::string& record : header) reader.ReadContestRecord(record);

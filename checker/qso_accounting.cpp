@@ -101,28 +101,34 @@ int ScoreNavalQso(const LoadedLog& log, std::string_view record) {
   return ContainsLetter(NavalExchange(log, record)) ? 10 : 1;
 }
 
-RecordOutcome AccountRecord(LoadedLog& log, const CheckerCountryTables& countries, std::string record) {
+RecordOutcome AccountRecord(LoadedLog& log, const CheckerCountryTables& countries, const std::string& stored) {
   RecordOutcome outcome;
   const ContestFlags& flags = log.flags;
   const RecordLayout& layout = log.layout;
   bool foc = flags.has(ContestKind::FOC_MARATHON);
   if (foc) {
-    std::string serial = GetField(layout, record, QsoField::SerialReceived);
-    if (Marked(log, record, QsoField::DupeMark) || ContainsLetter(serial) || NumericValue(serial) == 0) {
+    std::string serial = GetField(layout, stored, QsoField::SerialReceived);
+    if (Marked(log, stored, QsoField::DupeMark) || ContainsLetter(serial) || NumericValue(serial) == 0) {
       return outcome;
     }
   }
   if (log.qsoCount >= kMaxQsos) return outcome;
   log.qsoCount += 1;
   log.totals.recordsCounted += 1;
-  log.qsoTable.push_back(record);
+  log.qsoTable.push_back(stored);
   outcome.taken = true;
+  // The naval society has no area multipliers: its pass blanks the mark of
+  // a working copy, not of the kept record.
+  bool inorc = flags.has(ContestKind::INORC);
+  std::string navalCopy;
+  if (inorc) {
+    navalCopy = stored;
+    PutField(layout, navalCopy, QsoField::AreaMark, " ");
+  }
+  const std::string& record = inorc ? navalCopy : stored;
 
   std::string call = GetField(layout, record, QsoField::Call);
   outcome.editCall = call.find_first_of("*?") != std::string::npos;
-
-  bool inorc = flags.has(ContestKind::INORC);
-  if (inorc) PutField(layout, record, QsoField::AreaMark, " ");
 
   int dupe = Marked(log, record, QsoField::DupeMark) ? 1 : 0;
   int area = Marked(log, record, QsoField::AreaMark) ? 1 : 0;

@@ -18,7 +18,7 @@ struct RecordOutcome {
 };
 
 // Accounts one record after the twelve header records.
-RecordOutcome AccountRecord(LoadedLog& log, const CheckerCountryTables& countries, std::string record);
+RecordOutcome AccountRecord(LoadedLog& log, const CheckerCountryTables& countries, const std::string& record);
 
 // Counts the lines of a .QTC file into the QTC totals per band.
 void CountQtcLines(std::string_view qtcFile, CheckerTotals& totals);

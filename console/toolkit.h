@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/settings.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/tones.h"
@@ -47,6 +48,10 @@ struct WindowDescriptor {
   int boxBorderColour = 7;
 };
 
+// Which program runs the shared toolkit code: the checker never writes
+// QM.INI and does not wait where the logger does.
+enum class Program { kLogger, kChecker };
+
 struct Toolkit {
   Toolkit(platform::Console& console, platform::Clock& clock, platform::Tones& tones)
       : con(console), clock(clock), tones(tones) {}
@@ -61,7 +66,24 @@ struct Toolkit {
 
   int deskColour = 0;  // QM_DESKCLR
   int logColour = 7;   // QM_LOGCLR
+  int qsoEntryColour = 7;  // QM_QSOCLR
+  // QM_WINCLR is window.windowColour and QM_TTLCLR window.titleColour.
   WindowDescriptor window;
+  // QM_BORDER as configured; the origin follows it at start-up and after the
+  // BORDER command only.
+  int borderWidth = 1;
+  int inputBackColour = 0;  // background of input fields
+
+  Program program = Program::kLogger;
+
+  // Every other configuration value and the F-key messages.
+  Settings settings;
+
+  // The callsign field's texts (the typed call, the text last shown, the
+  // last call worked), cleared after each configuration save.
+  std::string enteredCall;
+  std::string prevCallText;
+  std::string lastCall;
 
   int startupPhase = 0;  // 1 while the start-up forms run
   int esmOn = 0;

@@ -75,12 +75,17 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 FileResult WriteFileAtomic(const std::string& path, std::string_view bytes) {
+  return WriteFileAtomic(path, bytes, nullptr);
+}
+
+FileResult WriteFileAtomic(const std::string& path, std::string_view bytes, RenameFunction renameStep) {
+  if (renameStep == nullptr) renameStep = ::rename;
   std::string tmp = path + ".tmp~";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return FileResult::kIoError;
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
+  if (!ok || renameStep(tmp.c_str(), path.c_str()) != 0) {
     ::unlink(tmp.c_str());
     return FileResult::kIoError;
   }

@@ -22,6 +22,12 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // disk and renames it over `path`: a crash leaves the old file or the new one.
 FileResult WriteFileAtomic(const std::string& path, std::string_view bytes);
 
+// The last step of WriteFileAtomic, replaceable so that a test can stop a
+// rewrite between writing the temporary file and renaming it.
+using RenameFunction = int (*)(const char* from, const char* to);
+// nullptr means the system rename.
+FileResult WriteFileAtomic(const std::string& path, std::string_view bytes, RenameFunction renameStep);
+
 // Appends `bytes` in a single write and flushes it to disk.
 FileResult AppendDurable(const std::string& path, std::string_view bytes);
 
