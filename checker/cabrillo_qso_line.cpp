@@ -603,7 +603,8 @@ constexpr std::array<LineRule, 12> kReceivedRules = {{
      [](Qso& q, CabrilloLine& l) { l.putField(75, 3, q.exchange(3)); }},
     {"X3 NEQP or FQP", [](const Qso& q) { return q.hasAny({ContestKind::NEQP, ContestKind::FQP}); },
      [](Qso& q, CabrilloLine& l) {
-       std::string_view t = Trim(q.from(QsoField::SerialReceived, 10));
+       std::string received = q.from(QsoField::SerialReceived, 10);
+       std::string_view t = Trim(received);
        while (!t.empty() && t.front() == '0') t.remove_prefix(1);
        l.putField(74, 8, WithoutBlanks(t));
      }},
@@ -661,7 +662,7 @@ constexpr std::array<LineRule, 12> kReceivedRules = {{
          l.putField(84, 2, q.exchange(2) == "HQ" ? "HQ" : "--");
          return;
        }
-       std::string_view province = Trim(q.exchange(2));
+       std::string province(Trim(q.exchange(2)));
        l.putField(84, 6, province.empty() ? "--" : province);
      }},
     {"X12 type 11", [](const Qso& q) { return q.type() == 11; },

@@ -151,6 +151,10 @@ struct FamilyCase {
   std::string ownExchange{};
   std::string fixed{};
   std::string extraExchange{};
+  std::string naqpState{};
+  std::string ownPower{};
+  std::string ownLocation{};
+  std::string age{};
 };
 
 void PrepareCase(const FamilyCase& c, LoadedLog& log, CabrilloAnswers& a) {
@@ -162,6 +166,10 @@ void PrepareCase(const FamilyCase& c, LoadedLog& log, CabrilloAnswers& a) {
   a = Answers();
   a.exchangeLayout = c.layout;
   a.fixedExchangeSent = c.fixed;
+  a.naqpState = c.naqpState;
+  a.ownPower = c.ownPower;
+  a.ownLocation = c.ownLocation;
+  a.age = c.age;
 }
 
 TEST(CabrilloQsoLine, OneLinePerContestFamily) {
@@ -195,7 +203,8 @@ TEST(CabrilloQsoLine, OneLinePerContestFamily) {
        .kinds = {ContestKind::NAQP},
        .record = {{33, "BOB"}, {44, "MA"}},
        .line = {{47, "HUGO"}, {58, "NJ"}, {62, "QB2ABC"}, {78, "BOB"}, {89, "MA"}},
-       .fixed = "HUGO"},
+       .fixed = "HUGO",
+       .naqpState = "NJ"},
       {.name = "generic layout 4 with the SSA columns",
        .type = 4,
        .kinds = {ContestKind::SSA},
@@ -215,7 +224,8 @@ TEST(CabrilloQsoLine, OneLinePerContestFamily) {
        .kinds = {},
        .record = {{33, "0035"}, {47, "0009"}},
        .line = {{45, "599"}, {51, "42"}, {56, "QB2ABC"}, {70, "599"}, {74, "  35"}},
-       .wpxVariant = 3},
+       .wpxVariant = 3,
+       .age = "42"},
       {.name = "CQ WPX",
        .type = 6,
        .kinds = {},
@@ -238,12 +248,14 @@ TEST(CabrilloQsoLine, OneLinePerContestFamily) {
        .type = 11,
        .kinds = {ContestKind::LOW_POWER},
        .record = {{33, "23 5W"}, {47, "0012"}},
-       .line = {{45, "599"}, {49, " 012"}, {61, "QB2ABC"}, {75, "599"}, {79, " 023"}, {84, "5W"}}},
+       .line = {{45, "599"}, {49, " 012"}, {54, "10W"}, {61, "QB2ABC"}, {75, "599"}, {79, " 023"}, {84, "5W"}},
+       .ownPower = "10W"},
       {.name = "grid squares",
        .type = 11,
        .kinds = {ContestKind::STEW_PERRY},
        .record = {{33, "EM12 1234"}, {47, "0012"}},
-       .line = {{45, "599"}, {49, "FN42"}, {56, "QB2ABC"}, {70, "599"}, {74, "EM12"}}},
+       .line = {{45, "599"}, {49, "FN42"}, {56, "QB2ABC"}, {70, "599"}, {74, "EM12"}},
+       .ownLocation = "FN42"},
       {.name = "Commonwealth",
        .type = 15,
        .kinds = {},
@@ -254,14 +266,10 @@ TEST(CabrilloQsoLine, OneLinePerContestFamily) {
     LoadedLog log;
     CabrilloAnswers a;
     PrepareCase(c, log, a);
-    a.ownPower = c.kinds.size() == 1 && c.kinds[0] == ContestKind::LOW_POWER ? "10W" : "";
-    a.ownLocation = c.kinds.size() == 1 && c.kinds[0] == ContestKind::STEW_PERRY ? "FN42" : "";
-    a.age = c.wpxVariant == 3 ? "42" : "";
     Columns r = Record(log);
     for (const auto& [col, text] : c.record) r.at(col, text);
     Columns e = Common();
     for (const auto& [col, text] : c.line) e.at(col, text);
-    if (c.name == "low power") e.at(54, "10W");
     CabrilloRunState run;
     EXPECT_EQ(Line(log, a, run, r), e.text) << c.name;
   }
