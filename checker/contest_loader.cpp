@@ -80,6 +80,15 @@ constexpr int kLongFrequencyHighColumn = 51;
   console::EndProgram(tk, 1);
 }
 
+// The file went away between the prompt (or the editor) and the load.
+[[noreturn]] void ReportUnreadableFile(CheckerState& state) {
+  ClearMessageLine(state);
+  state.tk.print("The contest file " + state.files.all + " cannot be read.");
+  state.tk.pause(3000);
+  ClearScreen(state, 7, 0);
+  console::EndProgram(state.tk, 1);
+}
+
 [[noreturn]] void ReportInvalidBand(CheckerState& state) {
   console::Toolkit& tk = state.tk;
   Beep(state);
@@ -142,7 +151,8 @@ void LoadContestFile(CheckerState& state) {
   ResetAccounting(log);
 
   std::optional<std::string> bytes = platform::ReadWholeFile(ContestFilePath(state));
-  std::vector<std::string> lines = bytes ? SplitLines(*bytes) : std::vector<std::string>{};
+  if (!bytes) ReportUnreadableFile(state);
+  std::vector<std::string> lines = SplitLines(*bytes);
   log.layout = LayoutForFirstLine(lines.empty() ? std::string_view{} : std::string_view(lines.front()));
   log.recordLength = log.layout.recordLength;
 

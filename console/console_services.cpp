@@ -7,6 +7,12 @@
 
 namespace console {
 
+void ApplyScreenBorder(Toolkit& tk, int border) {
+  tk.screenRowOffset = border;
+  tk.screenColOffset = border;
+  tk.con.setSize(25 + 2 * border, 80 + 2 * border);
+}
+
 void MoveCursor(Toolkit& tk, int row, int col) { tk.con.setCursor(row - 1, col - 1); }
 
 void LocateMessageLine(Toolkit& tk) { tk.locate(25, 2); }

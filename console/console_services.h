@@ -10,6 +10,11 @@
 
 namespace console {
 
+// The screen origin of a border width (0..3): both offsets become the
+// border and the console grows to (25 + 2 x border) rows by (80 + 2 x border)
+// columns, so that the work area sits in its middle.
+void ApplyScreenBorder(Toolkit& tk, int border);
+
 // Console positions, 1-based, the origin already added by the caller.
 void MoveCursor(Toolkit& tk, int row, int col);
 void LocateMessageLine(Toolkit& tk);

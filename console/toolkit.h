@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/edition_texts.h"
 #include "console/settings.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -106,6 +107,12 @@ struct Toolkit {
   int sidetoneHz = 690;
   double beepTicks = 0.6;
 
+  // Which program this is, and what its title line and closing screens say.
+  EditionTexts edition;
+
+  // The Windows version the toolkit's rules test, and its name as
+  // CentreConsoleWindow gives it.
+  std::string windowsName;
   int windowsPlatformId = 2;
   int windowsMajorVersion = 5;
   int windowsMinorVersion = 1;

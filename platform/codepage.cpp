@@ -112,8 +112,9 @@ std::optional<uint8_t> UnicodeToByte(int codePage, char32_t ch) {
   if (ch >= 32 && ch < 127) return static_cast<uint8_t>(ch);
   for (int b = 128; b < 256; ++b)
     if (t[b] == ch) return static_cast<uint8_t>(b);
-  for (int b = 0; b < 32; ++b)
-    if (b > 0 && t[b] == ch) return static_cast<uint8_t>(b);
+  for (int b = 1; b < 32; ++b)
+    if (t[b] == ch) return static_cast<uint8_t>(b);
+  if (t[127] == ch) return static_cast<uint8_t>(127);
   return std::nullopt;
 }
 

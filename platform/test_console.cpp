@@ -4,53 +4,6 @@
 
 namespace platform {
 
-namespace {
-
-// US keyboard: scan code of each printable character, shifted or not.
-struct ScanRow {
-  const char* plain;
-  const char* shifted;
-  uint16_t firstScan;
-};
-
-constexpr ScanRow kScanRows[] = {
-    {"1234567890-=", "!@#$%^&*()_+", 2},
-    {"qwertyuiop[]", "QWERTYUIOP{}", 16},
-    {"asdfghjkl;'`", "ASDFGHJKL:\"~", 30},
-    {"\\zxcvbnm,./", "|ZXCVBNM<>?", 43},
-};
-
-}  // namespace
-
-uint16_t ScanCodeForChar(uint8_t ch) {
-  switch (ch) {
-    case 27: return 1;
-    case 8: return 14;
-    case 9: return 15;
-    case 13: return 28;
-    case 10: return 28;
-    case ' ': return 57;
-    default: break;
-  }
-  for (const auto& row : kScanRows) {
-    std::string_view plain(row.plain), shifted(row.shifted);
-    if (auto p = plain.find(static_cast<char>(ch)); p != std::string_view::npos) return static_cast<uint16_t>(row.firstScan + p);
-    if (auto p = shifted.find(static_cast<char>(ch)); p != std::string_view::npos) return static_cast<uint16_t>(row.firstScan + p);
-  }
-  return 0;
-}
-
-KeyEvent CharKey(uint8_t ch) {
-  KeyEvent e;
-  e.charCode = ch;
-  e.scanCode = ScanCodeForChar(ch);
-  bool shifted = false;
-  for (const auto& row : kScanRows)
-    if (std::string_view(row.shifted).find(static_cast<char>(ch)) != std::string_view::npos) shifted = true;
-  if (shifted) e.controlKeyState |= kShift;
-  return e;
-}
-
 void TestConsoleBackend::type(std::string_view text) {
   for (char c : text) keys_.push_back(CharKey(static_cast<uint8_t>(c)));
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/us_keyboard.h"
 
 namespace platform {
 
@@ -69,10 +70,5 @@ class TestConsoleBackend : public ConsoleBackend {
   long idlePollLimit_;
   std::vector<int> codePages_{437, 850};
 };
-
-// The US-layout scan code of a typed character (0 when it has none).
-uint16_t ScanCodeForChar(uint8_t ch);
-// The key event a plain character key gives on a US keyboard.
-KeyEvent CharKey(uint8_t ch);
 
 }  // namespace platform

@@ -255,6 +255,17 @@ TEST(ContestLoader, AFileWithoutItsHeaderIsNotOurs) {
   EXPECT_EQ(EndCode(w), 1);
 }
 
+TEST(ContestLoader, AFileGoneBeforeTheLoadEndsIt) {
+  CheckerWorld w;
+  w.state.files = BuildCheckerFileSet("GONE");
+  std::string shown;
+  w.onPause = [&](int64_t ms) {
+    if (ms == 3000) shown = w.seenRow(6).substr(30);
+  };
+  EXPECT_EQ(EndCode(w), 1);
+  EXPECT_EQ(shown, "The contest file GONE.ALL cannot be read.");
+}
+
 TEST(ContestLoader, InvalidBandEndsTheLoad) {
   CheckerWorld w;
   std::vector<std::string> lines = HeaderLines(19);
