@@ -1,5 +1,6 @@
 #include "checker/cabrillo_qso_line.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -73,18 +74,23 @@ struct Qso {
     return false;
   }
   int col(QsoField f) const { return log.layout.col(f); }
-  std::string field(QsoField f) const { return GetField(log.layout, rec, f); }
+  // `width` characters from a column of the record, clipped at its end.
+  std::string_view columns(int first, int width) const {
+    if (first < 1 || width <= 0 || static_cast<size_t>(first) > rec.size()) return {};
+    return rec.substr(static_cast<size_t>(first - 1), static_cast<size_t>(width));
+  }
+  std::string_view field(QsoField f) const { return columns(col(f), log.layout.width(f)); }
   // `width` characters from a field's column, whatever the field's own width.
-  std::string from(QsoField f, int width, int skip = 0) const { return GetColumns(rec, col(f) + skip, width); }
+  std::string_view from(QsoField f, int width, int skip = 0) const { return columns(col(f) + skip, width); }
 
-  std::string serialField() const { return from(QsoField::SerialReceived, 4); }
+  std::string_view serialField() const { return from(QsoField::SerialReceived, 4); }
   int serialValue() const { return NumberFieldValue(serialField()); }
-  std::string exchange(int width) const { return from(QsoField::ExchangeReceived, width); }
+  std::string_view exchange(int width) const { return from(QsoField::ExchangeReceived, width); }
 
-  std::string qsoNumberField() const { return field(QsoField::QsoNumber); }
+  std::string_view qsoNumberField() const { return field(QsoField::QsoNumber); }
   int qsoNumber() const { return NumberFieldValue(qsoNumberField()); }
   int layout() const { return a.exchangeLayout; }
-  std::string fixed() const { return std::string(Trim(a.fixedExchangeSent)); }
+  std::string_view fixed() const { return Trim(a.fixedExchangeSent); }
   bool wveEntrant() const { return a.ownLocation != "DX"; }
   bool allAsian() const { return type() == 6 && log.flags.wpxVariant == 3; }
 };
@@ -148,12 +154,15 @@ void ApplyFirst(const std::array<LineRule, N>& rules, Qso& q, CabrilloLine& l) {
 void PutCommonColumns(const Qso& q, CabrilloLine& l) {
   l.put(1, "QSO: ");
   l.putField(6, 5, FormatCabrilloFrequency(q.log.layout, q.rec));
-  std::string mode = q.field(QsoField::ModeDigit);
-  std::string modeText = mode == "0" ? "CW" : mode == "1" ? "PH" : "";
+  std::string_view mode = q.field(QsoField::ModeDigit);
+  std::string_view modeText = mode == "0" ? "CW" : mode == "1" ? "PH" : "";
   if (q.has(ContestKind::CC_80M) && q.a.modeItem == "DATA") modeText = "RY";
   l.putField(12, 2, modeText);
-  std::string ddmmyy = LeftAligned(q.field(QsoField::Date), 6);
-  l.putField(15, 10, "20" + ddmmyy.substr(4, 2) + "-" + ddmmyy.substr(2, 2) + "-" + ddmmyy.substr(0, 2));
+  char ddmmyy[6] = {' ', ' ', ' ', ' ', ' ', ' '};
+  std::string_view stored = q.field(QsoField::Date);
+  std::copy_n(stored.begin(), std::min<size_t>(stored.size(), 6), ddmmyy);
+  const char date[10] = {'2', '0', ddmmyy[4], ddmmyy[5], '-', ddmmyy[2], ddmmyy[3], '-', ddmmyy[0], ddmmyy[1]};
+  l.putField(15, 10, std::string_view(date, 10));
   l.putField(26, 4, q.from(QsoField::Time, 4));
   l.putField(31, kCabrilloCallWidth, Trim(q.a.cabrilloCallsign));
   if (!q.hasAny({ContestKind::CAQP, ContestKind::NAQP, ContestKind::MIQP})) {
@@ -178,7 +187,7 @@ constexpr std::array<LineRule, 14> kSentRules4910 = {{
        l.putNumber(44, 4, LeadingZeroAsBlank(q.qsoNumberField()));
        l.putField(49, 8, q.fixed());
        l.putField(58, 12, q.field(QsoField::Call));
-       std::string tail = q.from(QsoField::RstSent, 13);
+       std::string tail(q.from(QsoField::RstSent, 13));
        if (!tail.empty() && tail[0] == '0') tail[0] = ' ';
        l.putField(71, 13, tail);
        q.complete = true;
@@ -437,7 +446,7 @@ void PutGenericExchange(Qso& q, CabrilloLine& l) {
     return;
   }
   if (q.has(ContestKind::CQ_160)) {
-    std::string zone = q.from(QsoField::SerialReceived, 2, 2);
+    std::string_view zone = q.from(QsoField::SerialReceived, 2, 2);
     l.putField(74, 2, Blank(zone) ? q.exchange(2) : zone);
     return;
   }
@@ -487,14 +496,14 @@ int AreaExchangeWidth(const Qso& q) {
 constexpr std::array<LineRule, 11> kReceivedRules4910 = {{
     {"NAQP", [](const Qso& q) { return q.has(ContestKind::NAQP); },
      [](Qso& q, CabrilloLine& l) {
-       std::string state = q.from(QsoField::ExchangeReceived, 3, 7);
+       std::string_view state = q.from(QsoField::ExchangeReceived, 3, 7);
        l.putField(89, 3, Blank(state) ? std::string("DX") : state);
      }},
     {"TOEC", [](const Qso& q) { return q.has(ContestKind::TOEC); },
      [](Qso& q, CabrilloLine& l) { l.putField(74, 4, q.serialField()); }},
     {"FYLKESTEST", [](const Qso& q) { return q.has(ContestKind::FYLKESTEST); },
      [](Qso& q, CabrilloLine& l) {
-       std::string county = q.from(QsoField::SerialReceived, 3);
+       std::string_view county = q.from(QsoField::SerialReceived, 3);
        l.putField(74, 3, county);
        q.run.countyInPlay = county;
      }},
@@ -504,7 +513,7 @@ constexpr std::array<LineRule, 11> kReceivedRules4910 = {{
      },
      [](Qso& q, CabrilloLine& l) {
        int w = AreaExchangeWidth(q);
-       std::string serial = q.serialField();
+       std::string_view serial = q.serialField();
        if (Blank(serial)) {
          l.putField(74, w, RightAligned(Trim(q.exchange(w)), w));
        } else if (serial.starts_with("DX")) {
@@ -603,14 +612,14 @@ constexpr std::array<LineRule, 12> kReceivedRules = {{
      [](Qso& q, CabrilloLine& l) { l.putField(75, 3, q.exchange(3)); }},
     {"X3 NEQP or FQP", [](const Qso& q) { return q.hasAny({ContestKind::NEQP, ContestKind::FQP}); },
      [](Qso& q, CabrilloLine& l) {
-       std::string received = q.from(QsoField::SerialReceived, 10);
+       std::string_view received = q.from(QsoField::SerialReceived, 10);
        std::string_view t = Trim(received);
        while (!t.empty() && t.front() == '0') t.remove_prefix(1);
        l.putField(74, 8, WithoutBlanks(t));
      }},
     {"X4 SEVEN_QP", [](const Qso& q) { return q.has(ContestKind::SEVEN_QP); },
      [](Qso& q, CabrilloLine& l) {
-       std::string serial = q.serialField();
+       std::string_view serial = q.serialField();
        std::string_view s = serial;
        while (!s.empty() && (s.front() == '0' || s.front() == ' ')) s.remove_prefix(1);
        while (!s.empty() && (s.back() == '0' || s.back() == ' ')) s.remove_suffix(1);
@@ -618,7 +627,7 @@ constexpr std::array<LineRule, 12> kReceivedRules = {{
      }},
     {"X5 type 12", [](const Qso& q) { return q.type() == 12; },
      [](Qso& q, CabrilloLine& l) {
-       std::string serial = q.from(QsoField::SerialReceived, 4);
+       std::string serial(q.from(QsoField::SerialReceived, 4));
        if (!serial.empty() && serial[0] == '0') serial[0] = ' ';
        l.putField(74, 4, serial);
        l.putField(79, 11, q.from(QsoField::SerialReceived, 11, 4));
@@ -629,7 +638,7 @@ constexpr std::array<LineRule, 12> kReceivedRules = {{
      [](Qso& q, CabrilloLine& l) { l.putField(74, 2, q.exchange(2)); }},
     {"X8 types 3, 5", [](const Qso& q) { return q.typeIn({3, 5}); },
      [](Qso& q, CabrilloLine& l) {
-       std::string t = q.exchange(5);
+       std::string_view t = q.exchange(5);
        size_t blank = t.find(' ', 1);
        l.put(74, blank == std::string::npos ? t : t.substr(0, blank));
      }},
@@ -691,18 +700,20 @@ std::string FormatCabrilloFrequency(const RecordLayout& layout, std::string_view
   return RightAligned(text, 5);
 }
 
-void CabrilloLine::put(int col, std::string_view text) {
-  int start = shifted(col);
-  if (start < 1) return;
-  for (size_t i = 0; i < text.size(); ++i) {
-    size_t at = static_cast<size_t>(start - 1) + i;
-    if (at >= line_.size()) break;
-    line_[at] = text[i];
-  }
-}
+void CabrilloLine::put(int col, std::string_view text) { fill(shifted(col), text, text.size()); }
 
 void CabrilloLine::putField(int col, int width, std::string_view text) {
-  put(col, LeftAligned(text.substr(0, std::min(text.size(), static_cast<size_t>(width))), width));
+  fill(shifted(col), text.substr(0, std::min(text.size(), static_cast<size_t>(width))), static_cast<size_t>(width));
+}
+
+void CabrilloLine::fill(int start, std::string_view text, size_t width) {
+  if (start < 1 || start > kCabrilloQsoWidth) return;
+  size_t at = static_cast<size_t>(start - 1);
+  size_t room = std::min(width, line_.size() - at);
+  size_t copied = std::min(text.size(), room);
+  char* out = line_.data() + at;
+  std::copy_n(text.data(), copied, out);
+  std::fill(out + copied, out + room, ' ');
 }
 
 void CabrilloLine::putNumber(int col, int width, std::string_view text) {
@@ -734,12 +745,12 @@ std::string BuildCabrilloQsoLine(const LoadedLog& log, const CabrilloAnswers& an
   CabrilloLine line;
   PutCommonColumns(q, line);
   ApplyFirst(kSentRules, q, line);
-  if (q.complete) return line.text();
+  if (q.complete) return line.take();
   ApplyFirst(kWorkedCallRules, q, line);
-  if (q.complete) return line.text();
+  if (q.complete) return line.take();
   ApplyFirst(kRstReceivedRules, q, line);
   ApplyFirst(kReceivedRules, q, line);
-  return line.text();
+  return line.take();
 }
 
 }  // namespace checker

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "checker/cabrillo_answers.h"
 #include "checker/loaded_log.h"
@@ -39,9 +40,12 @@ class CabrilloLine {
   char at(int col) const;
 
   const std::string& text() const { return line_; }
+  std::string take() { return std::move(line_); }
 
  private:
   int shifted(int col) const;
+  // `text` from a 1-based start, blank-filled to `width`, cut at the line end.
+  void fill(int start, std::string_view text, size_t width);
 
   struct Widening {
     int fromCol = 0;  // the first nominal column after the widened field
