@@ -12,6 +12,7 @@
 #include "checker/menu_options.h"
 #include "checker/qso_accounting.h"
 #include "console/basic_text.h"
+#include "logger/country_lookup.h"
 #include "console/console_services.h"
 #include "console/program_end.h"
 #include "platform/files.h"
@@ -117,6 +118,14 @@ void FindOwnStation(CheckerState& state) {
   log.ownCountry = 0;
   log.ownPrefix.clear();
   log.ukStation = false;
+  if (state.countries.prefixCount() > 0 && !log.header.stationCall.empty()) {
+    log.ownCountry =
+        logger::LookupCallCountry(state.countries.prefixTable, log.header.stationCall, log.header.contestType)
+            .country;
+    ParseCheckerCountryEntry(log, state.countries, log.ownCountry);
+    if (log.ownCountry > 0) log.ownPrefix = log.current.prefix;
+  }
+  log.ukStation = log.ownPrefix.starts_with("G");
   if (log.header.contestType == 5) log.ownState = log.header.contestWord8.substr(0, 3);
 }
 

@@ -10,6 +10,7 @@
 
 #include "checker/contest_flags.h"
 #include "checker/record_layout.h"
+#include "logger/country_file.h"
 
 namespace checker {
 
@@ -113,17 +114,17 @@ struct CountryData {
   std::string prefix;  // five characters
 };
 
-// The checker's country file: loaded once per run and kept when the log is reloaded.
+// The checker's country file: loaded once per run and kept when the log is
+// reloaded. The tables are the logger's, with the checker's larger limits.
 struct CheckerCountryTables {
-  // Index 0..999: the logger's 56-character packed entry (name:continent:ITU:CQ:lat:long:prefix:).
-  std::vector<std::string> countryTable;
-  int countryCount = 0;
-  // 1-based in the file; each the 2-byte country number (low byte first) then the prefix.
-  std::vector<std::string> prefixTable;
-  int prefixCount = 0;
-  bool loadAttempted = false;  // the loader runs at most once
+  logger::CountryTable countryTable;  // the packed entry of each country number
+  logger::PrefixTable prefixTable;    // sorted at load
+  bool loadAttempted = false;         // the loader runs at most once
   bool countryDataPresent = false;
   std::string fileName;  // the file the tables came from
+
+  int countryCount() const { return countryTable.count; }
+  int prefixCount() const { return prefixTable.prefixCount(); }
 };
 
 struct LoadedLog {

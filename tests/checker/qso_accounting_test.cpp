@@ -176,9 +176,9 @@ TEST(QsoAccounting, NavalSocietyCountsMembersOnce) {
 
 CheckerCountryTables Countries() {
   CheckerCountryTables c;
-  c.countryTable = {"", "Zoneland                 :EU:28:14:50.0  :-10.0  :QA   :",
-                    "Farland                  :NA:07:04:40.0  :80.0   :QB   :"};
-  c.countryCount = 2;
+  c.countryTable.entries = {"", logger::PackCountryEntry("Zoneland", "14", "28", "EU", "50.0", "-10.0", "QA"),
+                            logger::PackCountryEntry("Farland", "04", "07", "NA", "40.0", "80.0", "QB")};
+  c.countryTable.count = 2;
   return c;
 }
 
