@@ -114,9 +114,10 @@ TEST(CabrilloSummary, CapacityKeepsTheFirstLinesAndTheLast) {
 
 CheckerCountryTables Countries(int count) {
   CheckerCountryTables c;
-  c.countryTable.resize(1000);
+  c.countryTable.entries.resize(1000);
+  c.countryTable.count = count;
   for (int i = 1; i <= count; ++i) {
-    c.countryTable[static_cast<size_t>(i)] =
+    c.countryTable.entries[static_cast<size_t>(i)] =
         "Land " + std::to_string(i) + ":EU:27:14:50.0:-10.0:Q" + std::to_string(i) + "  :";
   }
   return c;
