@@ -94,7 +94,7 @@ Step RunContestName(Dialogue& d) {
   ContestNameProposal proposal = ProposeContestName(d.log.header, d.log.flags, start);
   for (ContestKind kind : proposal.kindsSet) d.log.flags.set(kind);
   if (proposal.modeCategory) d.a.modeCategory = *proposal.modeCategory;
-  Reply r = Ask(d, {"Contest Name    : ", "U", 3, 20}, proposal.name);
+  Reply r = Ask(d, {"Contest Name    : ", "U", 3, 20, 0, true}, proposal.name);
   if (r.back) return Back();
   std::string previous = d.a.cabrilloContestName.empty() ? proposal.name : d.a.cabrilloContestName;
   ContestNameDecision decision = DecideContestName(r.text, previous, d.log.flags);
@@ -115,11 +115,12 @@ Step RunKindRoute(Dialogue& d) {
 }
 
 // The REF kinds print a REF-SECTION line and leave the item sequence right
-// after the contest name, so their section is asked here.
+// after the contest name, so their section is asked here. French sections
+// are department numbers, so the field takes digits as well as letters.
 Step RunRefSection(Dialogue& d) {
   StartItem(d);
   Say(d, 17, "Enter your REF Section - DX if non-French");
-  Reply r = Ask(d, {"Your REF Section: ", "A", 2, 3}, d.a.ownSection);
+  Reply r = Ask(d, {"Your REF Section: ", "N", 2, 3}, d.a.ownSection);
   if (r.back) return Back();
   d.a.ownSection = r.text;
   return Go(Item::ExchangeRoute);
@@ -883,7 +884,7 @@ Reply Ask(Dialogue& d, const ItemField& field, std::string text) {
     // A field left without its terminating key, or short of its minimum
     // (Tab skips the length check), is asked again.
     if (f.inputExitCode == console::FIELD_EXIT_NONE) continue;
-    if (static_cast<int>(text.size()) < field.minLength) continue;
+    if (static_cast<int>(text.size()) < field.minLength && !(field.emptyAllowed && text.empty())) continue;
     return {false, text};
   }
 }

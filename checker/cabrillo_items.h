@@ -112,6 +112,7 @@ struct ItemField {
   int minLength;
   int maxLength;
   int cursor = 0;
+  bool emptyAllowed = false;  // an empty text left with Tab stands for "keep"
 };
 
 struct Reply {
