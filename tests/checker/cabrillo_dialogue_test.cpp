@@ -147,9 +147,14 @@ TEST(CabrilloDialogue, HomeEntrantCwLogWithStepsBack) {
                             Keep("Comments 4      : "),
                             Keep("Comments 5      : "),
                             Type("Enter Y or N    : ", "Y"),
+                            {12, 5, "Your Log is named ZQA19CW.LOG.    You should rename it", {}},
+                            {13, 5, "to QA4XYZ.LOG before you email it : ", {}},
+                            {16, 5, "SOAPBOX records in ZQA19CW.LOG, but don't edit the others.", {}},
                             PressAnyKey(21),
                         });
   EXPECT_TRUE(running);
+  // Nothing follows the colon for a contest without a submission address.
+  EXPECT_EQ(w.seenRow(13), "    to QA4XYZ.LOG before you email it :");
   ExpectGolden(Written(w, "ZQA19CW"), "ZQA19CW.LOG");
 }
 
