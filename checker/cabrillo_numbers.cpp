@@ -1,12 +1,14 @@
 #include "checker/cabrillo_numbers.h"
 
+#include <algorithm>
+
 #include "checker/checker_text.h"
 
 namespace checker {
 
 namespace {
 constexpr int kTensOfThousandsBase = 55;  // "A" (65) stands for 10 thousands
-}
+}  // namespace
 
 std::optional<int> LetterFormValue(std::string_view field) {
   field = Trim(field);
@@ -22,17 +24,27 @@ int NumberFieldValue(std::string_view field) {
   return NumericValue(field);
 }
 
-std::string Serial3(int value) {
+namespace {
+
+// At least `minDigits` digits, zero-filled, right-aligned in `width`.
+std::string PaddedNumber(int value, int minDigits, int width) {
   if (value < 0) value = 0;
-  std::string digits = std::to_string(value);
-  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-  return digits;
+  char digits[16];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0);
+  while (n < minDigits) digits[n++] = '0';
+  std::string out(static_cast<size_t>(std::max(n, width)), ' ');
+  for (int i = 0; i < n; ++i) out[out.size() - 1 - static_cast<size_t>(i)] = digits[i];
+  return out;
 }
 
-std::string Serial4(int value) {
-  std::string digits = Serial3(value);
-  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), ' ');
-  return digits;
-}
+}  // namespace
+
+std::string Serial3(int value) { return PaddedNumber(value, 3, 3); }
+
+std::string Serial4(int value) { return PaddedNumber(value, 3, 4); }
 
 }  // namespace checker

@@ -681,23 +681,27 @@ constexpr std::array<LineRule, 12> kReceivedRules = {{
 }  // namespace
 
 std::string FormatCabrilloFrequency(const RecordLayout& layout, std::string_view record) {
-  std::string high = GetField(layout, record, QsoField::FrequencyHigh);
-  std::string low = GetField(layout, record, QsoField::FrequencyLow);
-  int offset = 0;
-  if (!Blank(high) && !Blank(low)) {
-    offset = (static_cast<unsigned char>(high[0]) - kCodeBase) * kCodeDivisor + static_cast<unsigned char>(low[0]) -
-             kCodeBase;
-  }
-  std::string band = GetField(layout, record, QsoField::BandDigit);
+  auto byteAt = [&](QsoField field) -> int {
+    size_t col = static_cast<size_t>(layout.col(field));
+    return col >= 1 && col <= record.size() ? static_cast<unsigned char>(record[col - 1]) : ' ';
+  };
+  int high = byteAt(QsoField::FrequencyHigh);
+  int low = byteAt(QsoField::FrequencyLow);
+  int offset = high != ' ' && low != ' ' ? (high - kCodeBase) * kCodeDivisor + low - kCodeBase : 0;
+  int band = byteAt(QsoField::BandDigit);
   int khz = 0;
-  if (band.size() == 1 && band[0] >= '1' && band[0] <= '6') {
-    const BandEdge& edge = kBandEdges[static_cast<size_t>(band[0] - '1')];
+  if (band >= '1' && band <= '6') {
+    const BandEdge& edge = kBandEdges[static_cast<size_t>(band - '1')];
     if (offset < 0 || offset > edge.capKhz) offset = 0;
     khz = edge.edgeKhz + offset;
   }
-  std::string text = std::to_string(khz);
-  if (text.size() > 5) text.resize(5);
-  return RightAligned(text, 5);
+  // Five characters right-aligned; the largest frequency has five digits.
+  std::string text(5, ' ');
+  for (int i = 4; i >= 0 && (khz > 0 || i == 4); --i) {
+    text[static_cast<size_t>(i)] = static_cast<char>('0' + khz % 10);
+    khz /= 10;
+  }
+  return text;
 }
 
 void CabrilloLine::put(int col, std::string_view text) { fill(shifted(col), text, text.size()); }
@@ -739,18 +743,25 @@ int CabrilloLine::shifted(int col) const {
   return out;
 }
 
-std::string BuildCabrilloQsoLine(const LoadedLog& log, const CabrilloAnswers& answers, CabrilloRunState& run,
-                                 std::string_view record) {
+void AppendCabrilloQsoLine(const LoadedLog& log, const CabrilloAnswers& answers, CabrilloRunState& run,
+                           std::string_view record, std::string& out) {
   Qso q{log, answers, run, record};
   CabrilloLine line;
   PutCommonColumns(q, line);
   ApplyFirst(kSentRules, q, line);
-  if (q.complete) return line.take();
-  ApplyFirst(kWorkedCallRules, q, line);
-  if (q.complete) return line.take();
-  ApplyFirst(kRstReceivedRules, q, line);
-  ApplyFirst(kReceivedRules, q, line);
-  return line.take();
+  if (!q.complete) ApplyFirst(kWorkedCallRules, q, line);
+  if (!q.complete) {
+    ApplyFirst(kRstReceivedRules, q, line);
+    ApplyFirst(kReceivedRules, q, line);
+  }
+  out += line.text();
+}
+
+std::string BuildCabrilloQsoLine(const LoadedLog& log, const CabrilloAnswers& answers, CabrilloRunState& run,
+                                 std::string_view record) {
+  std::string out;
+  AppendCabrilloQsoLine(log, answers, run, record, out);
+  return out;
 }
 
 }  // namespace checker

@@ -5,9 +5,9 @@
 // and contest kinds.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "checker/cabrillo_answers.h"
 #include "checker/loaded_log.h"
@@ -28,7 +28,7 @@ std::string FormatCabrilloFrequency(const RecordLayout& layout, std::string_view
 // from the next field.
 class CabrilloLine {
  public:
-  CabrilloLine() : line_(kCabrilloQsoWidth, ' ') {}
+  CabrilloLine() { line_.fill(' '); }
 
   // Text from a column.
   void put(int col, std::string_view text);
@@ -39,8 +39,7 @@ class CabrilloLine {
   void blank(int col, int width) { putField(col, width, ""); }
   char at(int col) const;
 
-  const std::string& text() const { return line_; }
-  std::string take() { return std::move(line_); }
+  std::string_view text() const { return {line_.data(), line_.size()}; }
 
  private:
   int shifted(int col) const;
@@ -52,7 +51,7 @@ class CabrilloLine {
     int extra = 0;
   };
   static constexpr int kMaxWidenings = 8;
-  std::string line_;
+  std::array<char, kCabrilloQsoWidth> line_;
   Widening widenings_[kMaxWidenings];
   int wideningCount_ = 0;
 };
@@ -61,5 +60,8 @@ class CabrilloLine {
 // count has been raised for this record by the caller.
 std::string BuildCabrilloQsoLine(const LoadedLog& log, const CabrilloAnswers& answers, CabrilloRunState& run,
                                  std::string_view record);
+// The same line appended to `out`.
+void AppendCabrilloQsoLine(const LoadedLog& log, const CabrilloAnswers& answers, CabrilloRunState& run,
+                           std::string_view record, std::string& out);
 
 }  // namespace checker

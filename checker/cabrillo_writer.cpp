@@ -51,7 +51,8 @@ std::string ComposeCabrilloLog(const std::vector<std::string>& header, const Loa
   while (reader.ReadContestRecord(record)) {
     ++run.recordCount;
     if (progress && run.recordCount % kProgressEvery == 0) progress(run.recordCount);
-    AppendLine(out, BuildCabrilloQsoLine(log, answers, run, record));
+    AppendCabrilloQsoLine(log, answers, run, record, out);
+    out += kLineEnd;
   }
   if (qtcText) {
     for (const std::string& line : SplitLines(*qtcText)) AppendLine(out, line);
