@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "checker/checker_text.h"
+#include "logger/contest_file.h"
 
 namespace checker {
-
-namespace {
-constexpr int kTensOfThousandsBase = 55;  // "A" (65) stands for 10 thousands
-}  // namespace
 
 std::optional<int> LetterFormValue(std::string_view field) {
   field = Trim(field);
@@ -16,7 +13,7 @@ std::optional<int> LetterFormValue(std::string_view field) {
   for (size_t i = 1; i < 4; ++i) {
     if (field[i] < '0' || field[i] > '9') return std::nullopt;
   }
-  return (field[0] - kTensOfThousandsBase) * 1000 + NumericValue(field.substr(1));
+  return logger::ParseQsoNumber(field);
 }
 
 int NumberFieldValue(std::string_view field) {

@@ -1,7 +1,8 @@
 // Numbers of the Cabrillo QSO lines: the zero-filled serial forms and the
 // value of a serial or QSO-number field. A field of four characters holds
 // numbers from 10000 on as a letter for the tens of thousands and three
-// digits ("A123" = 10123); such a number is always written out in full.
+// digits ("A123" = 10123), the logger's encoding of the QSO-number column;
+// such a number is always written out in full.
 #pragma once
 
 #include <optional>
