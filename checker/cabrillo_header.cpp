@@ -99,7 +99,8 @@ void AppendCategoryLines(const LoadedLog& log, const CabrilloAnswers& a, std::ve
     }
     out.push_back("CATEGORY-OVERLAY: " + std::string(TrimRight(trimmed)));
   } else {
-    out.push_back("CATEGORY:      " + std::string(TrimRight(c)));
+    // Without an operator category the text would start with its blank.
+    out.push_back("CATEGORY:      " + std::string(Trim(c)));
   }
   if (!overlay || !OverlayConsidered(log)) return;
   std::string o = OverlayText(log, a);

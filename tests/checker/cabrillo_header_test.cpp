@@ -162,6 +162,15 @@ TEST(CabrilloHeader, ContestAndCategoryLines) {
   EXPECT_TRUE(Has(lines, "CATEGORY-OVERLAY: 10W FIXED"));
   for (const std::string& l : lines) EXPECT_FALSE(l.starts_with("CATEGORY: ")) << l;
 
+  // Field days skip the operator and band categories.
+  LoadedLog fieldDay;
+  fieldDay.header.contestType = 7;
+  CabrilloAnswers fd = HomeAnswers();
+  fd.operatorCategory.clear();
+  fd.bandCategory.clear();
+  fd.powerCategory = "OPEN";
+  EXPECT_TRUE(Has(Lines(fieldDay, fd), "CATEGORY:      OPEN"));
+
   LoadedLog ss;
   ss.header.contestType = 4;
   ss.flags.set(ContestKind::ARRL_SS);
