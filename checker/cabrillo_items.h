@@ -35,13 +35,13 @@ enum class Item : uint8_t {
   Postcode,
   Callsign,
   ExchangeRoute,
-  ExchangeEntry,     // the entry list of the exchange items
-  LogSerialSent,     // A
-  ExchangeReset,     // B
-  FixedExchange,     // C
-  LogSerialRcvd,     // D
-  WveExchange,       // W
-  ExchangeLayout,    // E
+  ExchangeEntry,  // where the exchange items start
+  LogSerialSent,
+  ExchangeReset,
+  FixedExchange,
+  LogSerialRcvd,
+  WveExchange,
+  ExchangeLayout,
   OperatorCategory,
   BandCategory,
   PowerCategory,

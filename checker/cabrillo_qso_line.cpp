@@ -295,19 +295,19 @@ constexpr std::array<LineRule, 8> kSentRules11 = {{
 }};
 
 constexpr std::array<LineRule, 11> kSentRules = {{
-    {"S1 LZ_OPEN", [](const Qso& q) { return q.has(ContestKind::LZ_OPEN); },
+    {"LZ_OPEN", [](const Qso& q) { return q.has(ContestKind::LZ_OPEN); },
      [](Qso& q, CabrilloLine& l) {
        l.putNumber(44, 3, LastThreeDigits(q.qsoNumberField()));
        l.blank(47, 1);
        l.putField(48, 3, q.run.recordCount == 1 ? std::string("000") : q.run.lastReceivedSerial);
      }},
-    {"S2 type 0", [](const Qso& q) { return q.type() == 0; },
+    {"type 0", [](const Qso& q) { return q.type() == 0; },
      [](Qso& q, CabrilloLine& l) { l.putField(49, 2, q.log.header.ownExchange); }},
-    {"S3 type 1", [](const Qso& q) { return q.type() == 1; },
+    {"type 1", [](const Qso& q) { return q.type() == 1; },
      [](Qso& q, CabrilloLine& l) { l.putField(49, 4, q.log.header.ownExchange); }},
-    {"S4 type 2", [](const Qso& q) { return q.type() == 2; },
+    {"type 2", [](const Qso& q) { return q.type() == 2; },
      [](Qso& q, CabrilloLine& l) { l.putField(49, 2, q.log.header.ownExchange); }},
-    {"S5 type 3", [](const Qso& q) { return q.type() == 3; },
+    {"type 3", [](const Qso& q) { return q.type() == 3; },
      [](Qso& q, CabrilloLine& l) {
        if (!Blank(q.a.hqSocietyInitials)) {
          l.putField(49, 5, Trim(q.a.hqSocietyInitials));
@@ -315,11 +315,11 @@ constexpr std::array<LineRule, 11> kSentRules = {{
          l.putField(49, 2, q.log.header.ownExchange);
        }
      }},
-    {"S6 types 4, 9, 10", [](const Qso& q) { return q.typeIn({4, 9, 10}); },
+    {"types 4, 9, 10", [](const Qso& q) { return q.typeIn({4, 9, 10}); },
      [](Qso& q, CabrilloLine& l) { ApplyFirst(kSentRules4910, q, l); }},
-    {"S7 type 5", [](const Qso& q) { return q.type() == 5; },
+    {"type 5", [](const Qso& q) { return q.type() == 5; },
      [](Qso& q, CabrilloLine& l) { l.putField(49, 5, q.log.header.contestWord8); }},
-    {"S8 types 6, 7, 8", [](const Qso& q) { return q.typeIn({6, 7, 8}); },
+    {"types 6, 7, 8", [](const Qso& q) { return q.typeIn({6, 7, 8}); },
      [](Qso& q, CabrilloLine& l) {
        if (q.has(ContestKind::OKOM)) {
          PutEndingAt(l, 54, q.fixed());
@@ -333,15 +333,15 @@ constexpr std::array<LineRule, 11> kSentRules = {{
        }
        if (q.has(ContestKind::NAME_21_28)) l.putField(54, 6, RightAligned(q.fixed().empty() ? "--" : q.fixed(), 6));
      }},
-    {"S9 types 15, 19, 20", [](const Qso& q) { return q.typeIn({15, 19, 20}); },
+    {"types 15, 19, 20", [](const Qso& q) { return q.typeIn({15, 19, 20}); },
      [](Qso& q, CabrilloLine& l) {
        l.putNumber(49, 4, q.a.logSerialSent == "N" ? std::string(" ---") : Serial4(q.qsoNumber()));
        l.putField(54, 6, q.fixed().empty() ? "--" : q.fixed());
        if (q.type() == 15) l.putField(54, 2, q.a.powerCategory == "HQ" ? "HQ" : "--");
      }},
-    {"S10 type 11", [](const Qso& q) { return q.type() == 11; },
+    {"type 11", [](const Qso& q) { return q.type() == 11; },
      [](Qso& q, CabrilloLine& l) { ApplyFirst(kSentRules11, q, l); }},
-    {"S11 type 12", [](const Qso& q) { return q.type() == 12; },
+    {"type 12", [](const Qso& q) { return q.type() == 12; },
      [](Qso& q, CabrilloLine& l) {
        l.putNumber(45, 3, LastThreeDigits(q.qsoNumberField()));
        l.putField(49, 11, q.log.header.extraExchange);
@@ -601,23 +601,23 @@ constexpr std::array<LineRule, 5> kReceivedRules11 = {{
 }};
 
 constexpr std::array<LineRule, 12> kReceivedRules = {{
-    {"X1 HOLYLAND", [](const Qso& q) { return q.has(ContestKind::HOLYLAND); },
+    {"HOLYLAND", [](const Qso& q) { return q.has(ContestKind::HOLYLAND); },
      [](Qso& q, CabrilloLine& l) {
        std::string t(Trim(q.from(QsoField::SerialReceived, 9)));
        t = t.substr(0, 5);
        if (!t.empty() && t[0] == '0') t[0] = ' ';
        l.putField(75, 5, t);
      }},
-    {"X2 OKOM type 4", [](const Qso& q) { return q.has(ContestKind::OKOM) && q.type() == 4; },
+    {"OKOM type 4", [](const Qso& q) { return q.has(ContestKind::OKOM) && q.type() == 4; },
      [](Qso& q, CabrilloLine& l) { l.putField(75, 3, q.exchange(3)); }},
-    {"X3 NEQP or FQP", [](const Qso& q) { return q.hasAny({ContestKind::NEQP, ContestKind::FQP}); },
+    {"NEQP or FQP", [](const Qso& q) { return q.hasAny({ContestKind::NEQP, ContestKind::FQP}); },
      [](Qso& q, CabrilloLine& l) {
        std::string_view received = q.from(QsoField::SerialReceived, 10);
        std::string_view t = Trim(received);
        while (!t.empty() && t.front() == '0') t.remove_prefix(1);
        l.putField(74, 8, WithoutBlanks(t));
      }},
-    {"X4 SEVEN_QP", [](const Qso& q) { return q.has(ContestKind::SEVEN_QP); },
+    {"SEVEN_QP", [](const Qso& q) { return q.has(ContestKind::SEVEN_QP); },
      [](Qso& q, CabrilloLine& l) {
        std::string_view serial = q.serialField();
        std::string_view s = serial;
@@ -625,31 +625,31 @@ constexpr std::array<LineRule, 12> kReceivedRules = {{
        while (!s.empty() && (s.back() == '0' || s.back() == ' ')) s.remove_suffix(1);
        l.putField(74, 8, std::string(Trim(q.exchange(5))) + std::string(s));
      }},
-    {"X5 type 12", [](const Qso& q) { return q.type() == 12; },
+    {"type 12", [](const Qso& q) { return q.type() == 12; },
      [](Qso& q, CabrilloLine& l) {
        std::string serial(q.from(QsoField::SerialReceived, 4));
        if (!serial.empty() && serial[0] == '0') serial[0] = ' ';
        l.putField(74, 4, serial);
        l.putField(79, 11, q.from(QsoField::SerialReceived, 11, 4));
      }},
-    {"X6 type 0", [](const Qso& q) { return q.type() == 0; },
+    {"type 0", [](const Qso& q) { return q.type() == 0; },
      [](Qso& q, CabrilloLine& l) { l.putField(74, 4, Trim(q.exchange(4))); }},
-    {"X7 types 1, 2", [](const Qso& q) { return q.typeIn({1, 2}); },
+    {"types 1, 2", [](const Qso& q) { return q.typeIn({1, 2}); },
      [](Qso& q, CabrilloLine& l) { l.putField(74, 2, q.exchange(2)); }},
-    {"X8 types 3, 5", [](const Qso& q) { return q.typeIn({3, 5}); },
+    {"types 3, 5", [](const Qso& q) { return q.typeIn({3, 5}); },
      [](Qso& q, CabrilloLine& l) {
        std::string_view t = q.exchange(5);
        size_t blank = t.find(' ', 1);
        l.put(74, blank == std::string::npos ? t : t.substr(0, blank));
      }},
-    {"X9 types 4, 9, 10", Types4910,
+    {"types 4, 9, 10", Types4910,
      [](Qso& q, CabrilloLine& l) {
        for (const LineRule& rule : kReceivedRules4910) {
          if (rule.when(q)) return rule.place(q, l);
        }
        PutGenericExchange(q, l);
      }},
-    {"X10 types 6, 7, 8", [](const Qso& q) { return q.typeIn({6, 7, 8}); },
+    {"types 6, 7, 8", [](const Qso& q) { return q.typeIn({6, 7, 8}); },
      [](Qso& q, CabrilloLine& l) {
        int v = q.serialValue();
        if (q.has(ContestKind::OKOM) && v == 0) {
@@ -664,7 +664,7 @@ constexpr std::array<LineRule, 12> kReceivedRules = {{
          l.putNumber(74, 4, serial);
        }
      }},
-    {"X11 types 15, 19, 20", [](const Qso& q) { return q.typeIn({15, 19, 20}); },
+    {"types 15, 19, 20", [](const Qso& q) { return q.typeIn({15, 19, 20}); },
      [](Qso& q, CabrilloLine& l) {
        l.putNumber(79, 4, q.a.logSerialReceived == "N" ? std::string(" ---") : Serial4(q.serialValue()));
        if (q.type() == 15) {
@@ -674,7 +674,7 @@ constexpr std::array<LineRule, 12> kReceivedRules = {{
        std::string province(Trim(q.exchange(2)));
        l.putField(84, 6, province.empty() ? "--" : province);
      }},
-    {"X12 type 11", [](const Qso& q) { return q.type() == 11; },
+    {"type 11", [](const Qso& q) { return q.type() == 11; },
      [](Qso& q, CabrilloLine& l) { ApplyFirst(kReceivedRules11, q, l); }},
 }};
 
