@@ -22,6 +22,10 @@ void PutField(const RecordLayout& layout, std::string& record, QsoField field, s
   for (size_t i = 0; i < room; ++i) record[start + i] = i < text.size() ? text[i] : ' ';
 }
 
+int QsoNumberOf(const RecordLayout& layout, std::string_view record) {
+  return logger::ParseQsoNumber(GetField(layout, record, QsoField::QsoNumber));
+}
+
 RecordLayout LayoutForFirstLine(std::string_view firstLine) {
   RecordLayout layout;
   if (firstLine.size() == static_cast<size_t>(kShortRecordLength)) {

@@ -8,10 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "logger/contest_file.h"
+
 namespace checker {
 
-inline constexpr int kHeaderRecords = 12;  // records before the first QSO
-inline constexpr int kShortRecordLength = 54;
+inline constexpr int kHeaderRecords = logger::kHeaderRecordCount;  // records before the first QSO
+inline constexpr int kShortRecordLength = logger::kRecordTextLength;
 inline constexpr int kLongRecordLength = 64;
 inline constexpr int kMaxQsos = 20000;
 
@@ -38,37 +40,18 @@ enum class QsoField : int {
 
 inline constexpr int kQsoFieldCount = static_cast<int>(QsoField::Points) + 1;
 
-// A field at a 1-based column.
-struct FieldSpec {
-  std::string_view name;
-  int col;
-  int width;
-};
-
+using FieldSpec = logger::FieldSpec;
 using FieldTable = std::array<FieldSpec, kQsoFieldCount>;
 
-// In QsoField order.
-inline constexpr FieldTable kShortRecordFields = {{
-    {"mode", 1, 1},
-    {"band", 2, 1},
-    {"call", 3, 12},
-    {"date", 15, 6},
-    {"time", 21, 6},
-    {"rst sent", 27, 3},
-    {"rst received", 30, 3},
-    {"serial received", 33, 4},
-    {"exchange received", 37, 3},
-    {"frequency high", 40, 1},
-    {"country index", 41, 3},
-    {"dupe mark", 44, 1},
-    {"area mark", 45, 1},
-    {"country mark", 46, 1},
-    {"qso number", 47, 4},
-    {"province code", 51, 1},
-    {"frequency low", 52, 1},
-    {"points", 53, 2},
-}};
+// This logger's records: the logger's own field table, in QsoField order.
+inline constexpr FieldTable kShortRecordFields = logger::kQsoRecordFields;
+static_assert(kShortRecordFields[static_cast<int>(QsoField::ModeDigit)].col == logger::colModeDigit);
+static_assert(kShortRecordFields[static_cast<int>(QsoField::FrequencyHigh)].col == logger::colFrequencyHigh);
+static_assert(kShortRecordFields[static_cast<int>(QsoField::CountryMark)].col == logger::colCountryMultMark);
+static_assert(kShortRecordFields[static_cast<int>(QsoField::QsoNumber)].col == logger::colQsoNumber);
+static_assert(kShortRecordFields[static_cast<int>(QsoField::Points)].col == logger::colQsoPoints);
 
+// The 64-character records of the family's other editions, in QsoField order.
 inline constexpr FieldTable kLongRecordFields = {{
     {"mode", 1, 1},
     {"band", 2, 1},
@@ -109,6 +92,9 @@ std::string GetColumns(std::string_view record, int col, int width);
 // Writes `text` into a field, blank-padded or cut to its width and clipped at
 // the record end; the record keeps its length.
 void PutField(const RecordLayout& layout, std::string& record, QsoField field, std::string_view text);
+
+// The QSO number of a record, in the logger's encoding ("A123" is 10123).
+int QsoNumberOf(const RecordLayout& layout, std::string_view record);
 
 // The layout a first line selects: exactly 54 characters the short one, any
 // other length the long one.

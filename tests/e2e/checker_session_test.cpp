@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/files.h"
 #include "tests/support/tmux_session.h"
@@ -16,6 +17,32 @@ namespace {
 
 using testing_support::TmuxOptions;
 using testing_support::TmuxSession;
+
+// The exit status of the dead pane; tmux may mark the pane dead a moment
+// before it has the status.
+std::string ExitStatus(const TmuxSession& session) {
+  for (int i = 0; i < 100; ++i) {
+    std::string status = session.query("#{pane_dead_status}");
+    if (!status.empty()) return status;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return "";
+}
+
+// The farewell screen: its prompt shown and the submission notes gone. It
+// discards the keys typed before its prompt, so a moment is left for that.
+bool WaitForFarewell(const TmuxSession& session) {
+  bool shown = session.waitFor([](const std::vector<std::string>& rows) {
+    bool prompt = false;
+    for (const auto& r : rows) {
+      if (r.find("rename your") != std::string::npos) return false;
+      if (r.find("Press any key to close this window.") != std::string::npos) prompt = true;
+    }
+    return prompt;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  return shown;
+}
 
 class CheckerSession : public ::testing::Test {
  protected:
@@ -57,13 +84,59 @@ TEST_F(CheckerSession, LoadsTheContestReachesTheMenuAndQuitsWithTheClosingScreen
   session_->sendKeys({"Enter"});
   ASSERT_TRUE(session_->waitForText("rename your ZQA19.LOG file to"));
   session_->typeText("x");
-  ASSERT_TRUE(session_->waitForText("Press any key to close this window."));
-  // The farewell screen discards keys typed before its prompt: wait for it
-  // to settle before the last key.
-  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  ASSERT_TRUE(WaitForFarewell(*session_));
   session_->typeText("x");
   ASSERT_TRUE(session_->waitUntilDead());
-  EXPECT_EQ(session_->query("#{pane_dead_status}"), "0");
+  EXPECT_EQ(ExitStatus(*session_), "0");
+}
+
+// A contest created by the real logger, then checked: the file holds the
+// header records qmt wrote and no QSO yet.
+TEST_F(CheckerSession, ChecksAContestTheLoggerCreated) {
+  {
+    TmuxOptions options;
+    options.cols = 82;
+    options.rows = 28;
+    options.workDir = work_;
+    options.command = {QMT_BINARY};
+    for (const char* name : {"ZQA.MLT", "ZQA.CTY"}) {
+      ASSERT_EQ(platform::CopyFileOverwrite(std::string(QMT_SOURCE_DIR) + "/data/" + name, work_ + "/" + name),
+                platform::FileResult::kOk);
+    }
+    TmuxSession logger(options);
+    ASSERT_TRUE(logger.started());
+    auto line = [&](const std::string& text) {
+      if (!text.empty()) logger.typeText(text);
+      logger.sendKeys({"Enter"});
+    };
+    ASSERT_TRUE(logger.waitForText("Contest Name"));
+    line("newzqa");
+    ASSERT_TRUE(logger.waitForText("Contest Type"));
+    line("1");
+    ASSERT_TRUE(logger.waitForText("Callsign"));
+    for (const char* answer : {"on4abc", "Ann Operator", "1 High Street", "Lowtown", "", "", "", "c", "an"}) {
+      line(answer);
+    }
+    ASSERT_TRUE(logger.waitForText("Continue?"));
+    line("");
+    ASSERT_TRUE(logger.waitUntilDead());
+  }
+  ASSERT_TRUE(session_->waitForText("Contest Name ?"));
+  session_->typeText("newzqa");
+  session_->sendKeys({"Enter"});
+  ASSERT_TRUE(session_->waitForText("Select Option 1-10", 30000));
+  EXPECT_TRUE(session_->waitForText("NEWZQA.LOG"));
+  session_->typeText("4");
+  session_->sendKeys({"Enter"});
+  EXPECT_TRUE(session_->waitForText("No QSOs logged - Nothing to do"));
+  session_->typeText("10");
+  session_->sendKeys({"Enter"});
+  ASSERT_TRUE(session_->waitForText("rename your NEWZQA.LOG file to"));
+  session_->typeText("x");
+  ASSERT_TRUE(WaitForFarewell(*session_));
+  session_->typeText("x");
+  ASSERT_TRUE(session_->waitUntilDead());
+  EXPECT_EQ(ExitStatus(*session_), "0");
 }
 
 }  // namespace
