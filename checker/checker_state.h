@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "checker/cabrillo_answers.h"
 #include "checker/loaded_log.h"
 #include "console/toolkit.h"
 
@@ -46,6 +47,7 @@ struct CheckerState {
   LoadedLog log;
   CheckerCountryTables countries;  // loaded once per run, kept across reloads
   MenuState menu;
+  CabrilloAnswers cabrillo;  // the Cabrillo dialogue's answers, kept for the whole run
 };
 
 }  // namespace checker

@@ -13,7 +13,6 @@ bool HasQsos(CheckerState& state) {
 }
 }  // namespace
 
-void MakeCabrilloLog(CheckerState& state) { HasQsos(state); }
 bool EditAllFile(CheckerState& state) {
   HasQsos(state);
   return false;
