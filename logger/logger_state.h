@@ -3,12 +3,17 @@
 // a member here.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "console/toolkit.h"
+#include "logger/contest_file.h"
 #include "logger/country_band_flags.h"
 #include "logger/country_file.h"
 #include "logger/list_file.h"
+#include "logger/log_session.h"
+#include "logger/log_tables.h"
 #include "logger/memo_file.h"
 #include "logger/multiplier_file.h"
 
@@ -19,6 +24,26 @@ struct LoggerState {
 
   console::Toolkit tk;
   std::string workDir = ".";  // every file of the program lives here
+
+  ContestFileState contest;
+  // The number the next logged QSO gets; nextQsoNumber - 1 QSOs are on file.
+  int nextQsoNumber = 1;
+  // "CW" or "SSB": the station's mode, from the station form on.
+  std::string modeText;
+  // The program's command line as typed; a contest name may stand in it.
+  std::string commandLine;
+
+  // Display switches of the call-analysis windows, set at start-up by the
+  // entrant class.
+  struct CallAnalysisSwitches {
+    bool firstSwitch = false, secondSwitch = false, thirdSwitch = false, fourthSwitch = false;
+  } callAnalysis;
+
+  // The in-memory log, and the values its reload and the record composer
+  // keep for the run.
+  LogTables logTables;
+  LogSession session;
+
   std::string versionText;    // shown in the start-up title
 
   // Reference data: the country file chosen by the contest type, its tables

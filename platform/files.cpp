@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
@@ -107,9 +108,81 @@ FileResult CopyFileOverwrite(const std::string& from, const std::string& to) {
   return WriteFileAtomic(to, *bytes);
 }
 
+FileResult CopyFileOwnerOnly(const std::string& from, const std::string& to) {
+  auto bytes = ReadWholeFile(from);
+  if (!bytes) return FileExists(from) ? FileResult::kIoError : FileResult::kNotFound;
+  // mkstemp creates the name exclusively, mode 0600: nothing already there,
+  // link or file, is opened.
+  std::string tmp = to + ".XXXXXX";
+  int fd = ::mkstemp(tmp.data());
+  if (fd < 0) return FileResult::kIoError;
+  bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, *bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok || ::rename(tmp.c_str(), to.c_str()) != 0) {
+    ::unlink(tmp.c_str());
+    return FileResult::kIoError;
+  }
+  SyncDirectory(DirectoryOf(to));
+  return FileResult::kOk;
+}
+
 FileResult RemoveFile(const std::string& path) {
   if (::unlink(path.c_str()) == 0) return FileResult::kOk;
   return errno == ENOENT ? FileResult::kNotFound : FileResult::kIoError;
+}
+
+FileResult CreateFileExclusive(const std::string& path, std::string_view bytes) {
+  // The content is complete on disk before the name appears, and link() fails
+  // rather than replace a file that exists.
+  std::string tmp = path + ".new~";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return FileResult::kIoError;
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::link(tmp.c_str(), path.c_str()) == 0;
+  ::unlink(tmp.c_str());
+  if (!ok) return FileResult::kIoError;
+  SyncDirectory(DirectoryOf(path));
+  return FileResult::kOk;
+}
+
+std::optional<std::string> ReadAt(const std::string& path, long long offset, size_t length) {
+  int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return std::nullopt;
+  std::string out(length, '\0');
+  size_t done = 0;
+  while (done < length) {
+    ssize_t n = ::pread(fd, out.data() + done, length - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  out.resize(done);
+  return out;
+}
+
+FileResult WriteAtDurable(const std::string& path, long long offset, std::string_view bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY);
+  if (fd < 0) return FileResult::kNotFound;
+  bool ok = true;
+  size_t done = 0;
+  while (ok && done < bytes.size()) {
+    ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+    } else {
+      done += static_cast<size_t>(n);
+    }
+  }
+  ok = ok && ::fdatasync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  return ok ? FileResult::kOk : FileResult::kIoError;
 }
 
 bool MatchDosPattern(std::string_view pattern, std::string_view name) {

@@ -34,7 +34,24 @@ FileResult AppendDurable(const std::string& path, std::string_view bytes);
 // Copies `from` over `to` (through a temporary file and a rename).
 FileResult CopyFileOverwrite(const std::string& from, const std::string& to);
 
+// Copies `from` over `to` as a file only its owner may read and write: the
+// copy is written to a new temporary file beside `to` and renamed over it, so
+// a symbolic link standing at `to` is replaced, never followed.
+FileResult CopyFileOwnerOnly(const std::string& from, const std::string& to);
+
 FileResult RemoveFile(const std::string& path);
+
+// Creates `path` holding `bytes`, flushed to disk, only when no file of that
+// name exists: an existing file is never overwritten (kIoError).
+FileResult CreateFileExclusive(const std::string& path, std::string_view bytes);
+
+// `length` bytes from `offset`; fewer at the end of the file, nothing when the
+// file cannot be read.
+std::optional<std::string> ReadAt(const std::string& path, long long offset, size_t length);
+
+// Overwrites bytes in place at `offset` of an existing file in one write and
+// flushes them to disk; the rest of the file is untouched.
+FileResult WriteAtDurable(const std::string& path, long long offset, std::string_view bytes);
 
 // Names in `dir` matching a DOS pattern ("*.ALL", "F?.WAV"), compared without
 // regard to case, sorted.

@@ -1,0 +1,42 @@
+// The sizes of the logger's tables, fixed for the whole run, and the file
+// channels the logger's files are known by.
+#pragma once
+
+// The tables of the reference data carry their own sizes.
+#include "logger/callsign_hash.h"
+#include "logger/country_file.h"
+#include "logger/list_file.h"
+#include "logger/memo_file.h"
+#include "logger/multiplier_file.h"
+
+namespace logger {
+
+inline constexpr int MAX_QSOS = 20000;
+inline constexpr int kWorkedCallHashBuckets = 1300;
+inline constexpr int kListHashBuckets = 1300;
+inline constexpr int MAX_KEYMAP_LINES = 50;
+inline constexpr int kFKeyMessageSlots = 9;  // MSG1..MSG8 used
+inline constexpr int kQuickMemorySlots = 41;  // 40 used
+inline constexpr int MAX_SCP_MATCHES = 3000;
+inline constexpr int kScpPickSlots = 35;
+inline constexpr int MAX_BAND_LIST_CALLS = 5000;
+inline constexpr int kChannelSlots = 101;  // 0..100
+
+inline constexpr int kContestFileChannel = 21;
+inline constexpr int kVhfFileChannel = 22;
+inline constexpr int kCountryFileChannel = 23;
+inline constexpr int kMultiplierFileChannel = 24;
+inline constexpr int kMemoFileChannel = 26;
+inline constexpr int kAuditFileChannel = 40;
+inline constexpr int kAuditTextFileChannel = 41;
+inline constexpr int kMasterFileChannel = 50;
+inline constexpr int kConfigFileChannel = 51;
+inline constexpr int kListFileChannel = 52;
+inline constexpr int kHelpFileChannel = 61;
+inline constexpr int kKeyerPortChannel = 16;
+inline constexpr int kRig1PortChannel = 17;
+inline constexpr int kRig2PortChannel = 18;
+inline constexpr int kKeyMapChannel = 1;
+inline constexpr int kNameClashChannel = 8;
+
+}  // namespace logger
