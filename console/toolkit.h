@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "console/edition_texts.h"
+#include "console/field_args.h"
+#include "console/field_input_state.h"
 #include "console/settings.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -120,6 +122,18 @@ struct Toolkit {
   // What a quit word at a start-up prompt does: the logger shuts down as END
   // does. Unset in a program that has no such shutdown.
   std::function<void()> shutDown;
+
+  // The shared field-input arguments every prompt sets before InputField, and
+  // the program-wide values of field input.
+  FieldArgs fieldArgs;
+  FieldInputState fieldInput;
+
+  // Stops the message the WinKey is sending: writes the single byte 10 to the
+  // keyer channel. Unset while there is no WinKey.
+  std::function<void()> winkeyClearBuffer;
+  // Redraws the logger's log window (after a code-page change). Unset in a
+  // program that has none.
+  std::function<void()> drawLogWindow;
 
   // Drawing in the BASIC manner: a current colour, a cursor, text at it.
   void color(int fg, int bg) { con.setAttribute(platform::MakeAttribute(fg, bg)); }

@@ -7,6 +7,7 @@ namespace platform {
 Console::Console(ConsoleBackend& backend, int rows, int cols) : backend_(backend) { setSize(rows, cols); }
 
 void Console::setSize(int rows, int cols) {
+  ++changes_;
   rows_ = std::max(1, rows);
   cols_ = std::max(1, cols);
   for (auto& p : pages_) {
@@ -20,29 +21,39 @@ void Console::setSize(int rows, int cols) {
 }
 
 void Console::setActivePage(int page) {
+  ++changes_;
   if (page == 1 || page == 2) active_ = page;
 }
 
 void Console::setVisiblePage(int page) {
+  ++changes_;
   if (page == 1 || page == 2) visible_ = page;
 }
 
 void Console::copyPage(int from, int to) {
+  ++changes_;
   if (from < 1 || from > 2 || to < 1 || to > 2 || from == to) return;
   pages_[to - 1].cells = pages_[from - 1].cells;
 }
 
 void Console::setCursor(int row, int col) {
-  cursor_.row = std::clamp(row, 0, rows_ - 1);
-  cursor_.col = std::clamp(col, 0, cols_ - 1);
+  row = std::clamp(row, 0, rows_ - 1);
+  col = std::clamp(col, 0, cols_ - 1);
+  if (row == cursor_.row && col == cursor_.col) return;
+  cursor_.row = row;
+  cursor_.col = col;
+  ++changes_;
 }
 
 void Console::setCursorVisible(bool visible, int sizePercent) {
+  if (visible == cursor_.visible && sizePercent == cursor_.sizePercent) return;
   cursor_.visible = visible;
   cursor_.sizePercent = sizePercent;
+  ++changes_;
 }
 
 void Console::write(std::string_view bytes) {
+  ++changes_;
   Page& p = activeRef();
   for (char c : bytes) {
     if (cursor_.row >= rows_) break;
@@ -59,6 +70,7 @@ void Console::write(std::string_view bytes) {
 }
 
 void Console::fill(int row, int col, int count, uint8_t ch, uint8_t attr) {
+  ++changes_;
   if (row < 0 || row >= rows_ || col < 0) return;
   Page& p = activeRef();
   long index = static_cast<long>(row) * cols_ + col;
@@ -67,6 +79,7 @@ void Console::fill(int row, int col, int count, uint8_t ch, uint8_t attr) {
 }
 
 void Console::clear(uint8_t attr) {
+  ++changes_;
   Page& p = activeRef();
   std::fill(p.cells.begin(), p.cells.end(), Cell{' ', attr});
   cursor_.row = 0;
@@ -74,6 +87,7 @@ void Console::clear(uint8_t attr) {
 }
 
 void Console::scroll(int top, int left, int bottom, int right, int lines, uint8_t fillAttr) {
+  ++changes_;
   top = std::max(top, 0);
   left = std::max(left, 0);
   bottom = std::min(bottom, rows_ - 1);
@@ -94,6 +108,7 @@ void Console::scroll(int top, int left, int bottom, int right, int lines, uint8_
 }
 
 void Console::copyRect(int top, int left, int bottom, int right, int toTop, int toLeft) {
+  ++changes_;
   if (top > bottom || left > right) return;
   Page& p = activeRef();
   std::vector<Cell> saved;
@@ -113,11 +128,15 @@ Cell Console::cell(int row, int col) const {
   return pages_[active_ - 1].at(row, col);
 }
 
-void Console::present() { backend_.present(pages_[visible_ - 1], cursor_); }
+void Console::present() {
+  presentedChanges_ = changes_;
+  backend_.present(pages_[visible_ - 1], cursor_);
+}
 
 bool Console::setCodePage(int codePage) {
   if (!backend_.supportsCodePage(codePage)) return false;
   codePage_ = codePage;
+  ++changes_;
   backend_.codePageChanged(codePage);
   return true;
 }

@@ -133,6 +133,11 @@ class Console {
 
   // Sends the visible page to the backend.
   void present();
+  // The same, but only when a page, the cursor or the pages shown changed
+  // since the last present: waiting loops call it on every turn.
+  void presentIfChanged() {
+    if (changes_ != presentedChanges_) present();
+  }
 
   // Input.
   std::optional<KeyEvent> peekKey() { return backend_.peekKey(); }
@@ -158,6 +163,8 @@ class Console {
   CursorState cursor_;
   uint8_t attr_ = 0x07;
   int codePage_ = 437;
+  uint64_t changes_ = 0;
+  uint64_t presentedChanges_ = ~uint64_t{0};
 };
 
 }  // namespace platform

@@ -1,0 +1,50 @@
+// What field input keeps up to date around the field: the error message of a
+// refused key or text, the INS/OVR indicator with automatic insert, the Caps
+// Lock mark, the ESM hint, the CW and SSB status flags of the entry line, and
+// the key-diagnostics panel. Positions are work-area positions; the screen
+// origin is added.
+#pragma once
+
+#include <string>
+
+#include "console/toolkit.h"
+
+namespace console {
+
+// Values of Toolkit::inputErrorCode set by field input.
+enum FieldErrorCode : int {
+  kFieldErrorNone = 0,
+  kFieldErrorCharacter = 6,  // not allowed in this mode, or a key of no use here
+  kFieldErrorFull = 7,
+  kFieldErrorNoDigit = 9,
+  kFieldErrorNoLetter = 10,
+  kFieldErrorTooShort = 11,
+  kFieldErrorNeedsEmptyField = 12,
+  kFieldErrorNumber = 20,
+};
+
+// The message line text of an error number for the field `f`.
+std::string FieldErrorMessage(int code, const FieldArgs& f);
+void ShowFieldError(Toolkit& tk, const FieldArgs& f);
+void ClearFieldError(Toolkit& tk, const FieldArgs& f);
+
+void ShowInsertIndicator(Toolkit& tk, const FieldArgs& f);
+void ToggleInsertMode(Toolkit& tk, FieldArgs& f);
+// After a move to or towards the start: typing in front of a callsign inserts.
+void CheckAutoInsert(Toolkit& tk, FieldArgs& f);
+// Automatic insert ends: overtype again.
+void EndAutoInsert(Toolkit& tk, FieldArgs& f);
+
+// `windowsMajor` is the Windows major version as field input sees it.
+void UpdateCapsLockMark(Toolkit& tk, int windowsMajor);
+
+void ShowEsmHint(Toolkit& tk, const FieldArgs& f);
+void DrawEsmHint(Toolkit& tk);
+void ClearEsmHint(Toolkit& tk);
+
+void DrawEntryStatusFlags(Toolkit& tk, const FieldArgs& f);
+void DrawVoiceEsmFlags(Toolkit& tk);
+
+void ShowKeyboardTest(Toolkit& tk);
+
+}  // namespace console
