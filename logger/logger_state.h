@@ -14,6 +14,7 @@
 #include "logger/list_file.h"
 #include "logger/log_session.h"
 #include "logger/log_tables.h"
+#include "logger/logging_state.h"
 #include "logger/memo_file.h"
 #include "logger/multiplier_file.h"
 
@@ -55,6 +56,9 @@ struct LoggerState {
   ProvinceTable provinceTable;
   ListTable listTable;
   SkedList skedList;
+
+  // The logging screen, its main loop and the QSO being entered.
+  LoggingState logging;
 };
 
 }  // namespace logger

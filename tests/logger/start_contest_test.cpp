@@ -30,6 +30,9 @@ TEST_F(StartContestScreen, NewContestRunsThroughToTheHandOver) {
   screen.type("c");
   screen.enter();
   screen.enter();
+  // The logging screen follows; END leaves it.
+  screen.type("END");
+  screen.enter();
   EXPECT_EQ(run([](LoggerState& s) { StartContest(s); }), kEnded);
   EXPECT_EQ(st.contest.status.contestType, ENTRANT_DX);
   EXPECT_TRUE(st.callAnalysis.firstSwitch);
