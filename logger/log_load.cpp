@@ -85,7 +85,9 @@ std::string_view SkipLines(std::string_view bytes, int count) {
   return bytes;
 }
 
-LoadOutcome LoadQsoLines(std::string_view rest, LoadTargets t, LoadObserver& observer) {
+namespace {
+
+LoadOutcome LoadLines(std::string_view rest, LoadTargets t, LoadObserver& observer, std::string_view& lastRecord) {
   LoadOutcome out;
   LogTables& log = t.log;
   bool warnedSequence = false;
@@ -110,7 +112,7 @@ LoadOutcome LoadQsoLines(std::string_view rest, LoadTargets t, LoadObserver& obs
     }
 
     const std::string_view record = line;
-    out.lastCall = Trim(get(record, qso::kCallsign));
+    lastRecord = record;
     const bool dupe = IsMark(record, qso::kDupeMark, 'D');
     const bool provinceMult = IsMark(record, qso::kProvinceMultMark, 'M');
     const bool countryMult = IsMark(record, qso::kCountryMultMark, 'M');
@@ -173,6 +175,17 @@ LoadOutcome LoadQsoLines(std::string_view rest, LoadTargets t, LoadObserver& obs
   return out;
 }
 
+}  // namespace
+
+LoadOutcome LoadQsoLines(std::string_view qsoLines, LoadTargets targets, LoadObserver& observer) {
+  std::string_view lastRecord;
+  LoadOutcome out = LoadLines(qsoLines, targets, observer, lastRecord);
+  // Whatever stopped the load, the call of the last record taken is the last
+  // call handled.
+  out.lastCall = Trim(get(lastRecord, qso::kCallsign));
+  return out;
+}
+
 void WarnQsoOutOfSequence(LoggerState& st) {
   console::Toolkit& tk = st.tk;
   for (int row = 20; row <= 24; ++row) tk.printAt(row, 1, std::string(80, ' '));
@@ -212,7 +225,7 @@ void LoadQsoRecords(LoggerState& st, std::string_view qsoLines) {
     case LoadStop::kUnknownCountry:
       tk.con.clear(tk.con.attribute());
       tk.printAt(12, 1,
-                 "Country reference number" + console::JoinedNumber(out.countryIndex) + " from QSO" +
+                 "Country reference number " + console::JoinedNumber(out.countryIndex) + " from QSO" +
                      console::JoinedNumber(out.lineNumber) + " not present in the .CTY file");
       tk.locate(23, 1);
       console::EndProgram(tk, 1);
@@ -250,12 +263,13 @@ void ReloadContestFile(LoggerState& st) {
     session.modeDigit = std::string(mode->modeDigit);
   } else {
     console::DoubleBeep(tk);
-    ShowOnMessageLine(tk, "300 - CHECK MODE");
   }
   session.reportSent = session.defaultReport;
 
   OpenConfiguredPorts(st);
   console::ShowDialogBackdrop(tk);
+  // Shown over the box, so that it stays in view while the log loads.
+  if (!mode) ShowOnMessageLine(tk, "300 - CHECK MODE");
 
   if (!cf.logLoaded) {
     tk.color(15, tk.window.windowColour);

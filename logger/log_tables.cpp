@@ -6,6 +6,7 @@ namespace {
 
 constexpr size_t kCountryColumns = MAX_COUNTRIES + 1;
 constexpr size_t kProvinceColumns = MAX_MULTIPLIERS + 1;
+constexpr size_t kQsoTableRecordRoom = 54;
 
 size_t CountrySlot(int band, int country) {
   return static_cast<size_t>(band - 1) * kCountryColumns + static_cast<size_t>(country);
@@ -25,7 +26,11 @@ LogTables::LogTables()
       callStartIndex(kCallIndexBuckets + 1),
       callEndIndex(kCallIndexBuckets + 1),
       countryQsoLists(kLogBands * kCountryColumns),
-      provinceQsoLists(kLogBands * kProvinceColumns) {}
+      provinceQsoLists(kLogBands * kProvinceColumns) {
+  // Each entry's room is taken once, as the table is dimensioned, so that
+  // filling it while loading or logging allocates nothing.
+  for (std::string& r : qsoTable) r.reserve(kQsoTableRecordRoom);
+}
 
 std::string& LogTables::countryQsoList(int band, int country) { return countryQsoLists[CountrySlot(band, country)]; }
 const std::string& LogTables::countryQsoList(int band, int country) const {
@@ -40,8 +45,8 @@ const std::string& LogTables::provinceQsoList(int band, int province) const {
 
 void AppendQsoNumber(std::string& list, int qsoNumber) {
   const auto n = static_cast<uint16_t>(qsoNumber);
-  const char bytes[2] = {static_cast<char>(n & 0xFF), static_cast<char>(n >> 8)};
-  list.append(bytes, 2);
+  list.push_back(static_cast<char>(n & 0xFF));
+  list.push_back(static_cast<char>(n >> 8));
 }
 
 int QsoNumberCount(std::string_view list) { return static_cast<int>(list.size() / 2); }

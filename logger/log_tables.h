@@ -15,7 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#include "logger/callsign_hash.h"
+#include "logger/country_file.h"
 #include "logger/logger_limits.h"
+#include "logger/multiplier_file.h"
 
 namespace logger {
 

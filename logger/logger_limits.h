@@ -1,20 +1,14 @@
 // The sizes of the logger's tables, fixed for the whole run, and the file
-// channels the logger's files are known by.
+// channels the logger's files are known by. The reference tables keep their
+// own limits beside them (MAX_COUNTRIES, MAX_PREFIXES, MAX_MULTIPLIERS,
+// MAX_LIST_ENTRIES, MAX_SKEDS), and the key map its MAX_KEYMAP_LINES.
 #pragma once
-
-// The tables of the reference data carry their own sizes.
-#include "logger/callsign_hash.h"
-#include "logger/country_file.h"
-#include "logger/list_file.h"
-#include "logger/memo_file.h"
-#include "logger/multiplier_file.h"
 
 namespace logger {
 
 inline constexpr int MAX_QSOS = 20000;
 inline constexpr int kWorkedCallHashBuckets = 1300;
 inline constexpr int kListHashBuckets = 1300;
-inline constexpr int MAX_KEYMAP_LINES = 50;
 inline constexpr int kFKeyMessageSlots = 9;  // MSG1..MSG8 used
 inline constexpr int kQuickMemorySlots = 41;  // 40 used
 inline constexpr int MAX_SCP_MATCHES = 3000;

@@ -25,6 +25,7 @@ struct LoggerState {
 
   console::Toolkit tk;
   std::string workDir = ".";  // every file of the program lives here
+  std::string versionText;    // shown in the start-up title
 
   ContestFileState contest;
   // The number the next logged QSO gets; nextQsoNumber - 1 QSOs are on file.
@@ -40,12 +41,16 @@ struct LoggerState {
     bool firstSwitch = false, secondSwitch = false, thirdSwitch = false, fourthSwitch = false;
   } callAnalysis;
 
+  // The station's own country data, derived from its callsign once the
+  // country file is loaded.
+  struct OwnStation {
+    std::string continent, prefix, locator;
+  } ownStation;
+
   // The in-memory log, and the values its reload and the record composer
   // keep for the run.
   LogTables logTables;
   LogSession session;
-
-  std::string versionText;    // shown in the start-up title
 
   // Reference data: the country file chosen by the contest type, its tables
   // and worked flags, the provinces, the list files and the skeds.

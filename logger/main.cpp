@@ -12,13 +12,18 @@
 #include "platform/terminal_console.h"
 #include "platform/tones.h"
 
-int main() {
+int main(int argc, char** argv) {
   try {
     platform::TerminalConsoleBackend terminal;
     platform::Console console(terminal);
     platform::SystemClock clock;
     platform::BellTones tones(clock, [&terminal] { terminal.bell(); });
     logger::LoggerState state(console, clock, tones);
+    // The command line as one text, as the contest-name step reads it.
+    for (int i = 1; i < argc; ++i) {
+      if (i > 1) state.commandLine += ' ';
+      state.commandLine += argv[i];
+    }
     try {
       logger::RunLogger(state);
     } catch (const console::ProgramEnd& end) {

@@ -3,15 +3,15 @@
 #include "console/box.h"
 #include "console/closing_texts.h"
 #include "console/console_services.h"
+#include "console/configuration.h"
+#include "console/key_map.h"
 #include "console/program_end.h"
+#include "logger/contest_file.h"
+#include "logger/logger_defaults.h"
+#include "logger/start_contest.h"
+#include "platform/process.h"
 
 namespace logger {
-
-namespace {
-
-constexpr const char* kVersionText = "V14.22";
-
-}  // namespace
 
 void MarkLoggerEdition(LoggerState& state) {
   state.tk.program = console::Program::kLogger;
@@ -19,8 +19,8 @@ void MarkLoggerEdition(LoggerState& state) {
 }
 
 void SetLoggerDefaults(LoggerState& state) {
-  state.versionText = kVersionText;
-  state.tk.sidetoneHz = 690;
+  state.versionText = std::string(kLoggerVersionText);
+  state.tk.sidetoneHz = kDefaultSidetoneHz;
 }
 
 void PlaceConsoleWindow(LoggerState& state) {
@@ -32,6 +32,22 @@ void SetStartupColours(LoggerState& state) {
   state.tk.deskColour = 0;
   state.tk.logColour = 7;
   state.tk.color(state.tk.logColour, state.tk.deskColour);
+}
+
+void LoadSettingsAtStart(LoggerState& state) {
+  console::Toolkit& tk = state.tk;
+  SetStartupColours(state);
+  platform::SetProcessPriority(platform::Priority::kNormal);
+  console::LoadConfiguration(tk, state.workDir);
+  platform::SetProcessPriority(tk.settings.priority == 1 ? platform::Priority::kHigh : platform::Priority::kNormal);
+  // The configured code page stands only when the console took it.
+  if (tk.settings.codePage != tk.con.codePage() && !tk.con.setCodePage(tk.settings.codePage)) {
+    tk.settings.codePage = tk.con.codePage();
+  }
+  if (tk.con.codePage() != tk.settings.codePage) tk.settings.codePage = tk.con.codePage();
+  SizeConsoleForBorder(state);
+  tk.fieldInput.savedLogOnEnter = tk.settings.logOnEnter;
+  if (tk.esmOn == 1 && tk.settings.logOnEnter == "Y") tk.settings.logOnEnter = "N";
 }
 
 void SizeConsoleForBorder(LoggerState& state) { console::ApplyScreenBorder(state.tk, state.tk.borderWidth); }
@@ -59,12 +75,10 @@ void RunLogger(LoggerState& state) {
   MarkLoggerEdition(state);
   SetLoggerDefaults(state);
   PlaceConsoleWindow(state);
-  SetStartupColours(state);
-  SizeConsoleForBorder(state);
+  console::ReadKeyMapFile(state.tk, state.workDir);
+  LoadSettingsAtStart(state);
   DrawStartScreen(state);
-  // The contest-file choice takes over from here; until then a key ends.
-  console::WaitForKey(state.tk);
-  console::EndProgram(state.tk, 0);
+  StartContest(state);
 }
 
 }  // namespace logger

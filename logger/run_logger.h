@@ -13,6 +13,9 @@ void MarkLoggerEdition(LoggerState& state);
 void SetLoggerDefaults(LoggerState& state);
 void PlaceConsoleWindow(LoggerState& state);
 void SetStartupColours(LoggerState& state);
+// Colours, the configuration, the process priority, the code page, the console
+// size for the border, and the log-on-Enter rule under ESM.
+void LoadSettingsAtStart(LoggerState& state);
 void SizeConsoleForBorder(LoggerState& state);
 void DrawStartScreen(LoggerState& state);
 

@@ -3,6 +3,7 @@
 #include "console/program_end.h"
 #include "logger/contest_choice.h"
 #include "logger/contest_file.h"
+#include "logger/country_file_loader.h"
 #include "logger/logger_state.h"
 #include "logger/startup_links.h"
 
@@ -19,6 +20,7 @@ void StartContest(LoggerState& st) {
   LoadMemoFileAtStart(st);
   ReadLogStatusRecord(st);
   ReloadContestFile(st);
+  st.tk.settings.onlineMode = 1;
   CalibrateKeyerAtStart(st);
   RunLoggingScreen(st);
 }

@@ -5,12 +5,9 @@
 
 #include <string>
 
-#include "logger/country_file_loader.h"  // CountryFileNameFor
-
 namespace logger {
 
 struct LoggerState;
-
 
 // Runs the start-up from the contest-name prompt on; it never returns.
 [[noreturn]] void StartContest(LoggerState& st);

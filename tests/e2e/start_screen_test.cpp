@@ -103,7 +103,7 @@ class StartScreen : public ::testing::TestWithParam<const char*>, protected Prog
 
 const std::string kTitle = "   ZQA Contest - QMT V14.22   ";
 
-TEST_P(StartScreen, ShowsFrameTitleAndTitleLineThenEndsOnAKey) {
+TEST_P(StartScreen, ShowsFrameTitleAndTitleLineThenEndsOnTheQuitWord) {
   ASSERT_TRUE(session_->waitForText("ZQA Contest - QMT")) << "the start screen never appeared";
   auto screen = session_->screen();
 
@@ -116,7 +116,10 @@ TEST_P(StartScreen, ShowsFrameTitleAndTitleLineThenEndsOnAKey) {
   EXPECT_EQ(At(screen, 23, 1, 80), Shown("\xC8" + std::string(78, '\xCD') + "\xBC"));
   EXPECT_EQ(session_->query("#{alternate_on}"), "1");
 
-  session_->typeText("x");
+  // END at the contest-name prompt ends the program.
+  ASSERT_TRUE(session_->waitForText("Contest Name"));
+  session_->typeText("end");
+  session_->sendKeys({"Enter"});
   EXPECT_EQ(WaitForResult(result_), "0 same");
   // Back on the normal screen with the cursor shown: the frame is gone.
   EXPECT_EQ(session_->query("#{alternate_on}"), "0");
@@ -157,7 +160,8 @@ TEST_F(SmallWindow, ShowsTheSizeNeededUntilTheWindowIsLargeEnough) {
   auto screen = session_->screen();
   EXPECT_EQ(At(screen, 1, 1, 80), Shown("\xC9" + std::string(78, '\xCD') + "\xBB"));
   EXPECT_EQ(At(screen, 22, 4, 4), Shown(" QMT"));
-  session_->typeText("x");
+  session_->typeText("end");
+  session_->sendKeys({"Enter"});
   EXPECT_EQ(WaitForResult(result_), "0 same");
 }
 

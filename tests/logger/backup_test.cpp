@@ -88,6 +88,8 @@ struct BackupFailureCase {
   void (*prepare)(Backup&);
 };
 
+void PrintTo(const BackupFailureCase& c, std::ostream* os) { *os << c.what; }
+
 struct BackupFailure : Backup, ::testing::WithParamInterface<BackupFailureCase> {};
 
 TEST_P(BackupFailure, ReportsAndLoggingGoesOn) {

@@ -206,7 +206,7 @@ TEST_F(ChooseContest, NamesThatCouldLeaveTheDirectoryAreRefused) {
   EXPECT_EQ(choose(), kWaitingForKeys);
   EXPECT_TRUE(shown(24, 2, "A contest name has 1 to 8 letters, digits, _ or - only."));
   EXPECT_TRUE(shown(24, 2, "This name clashes with another reference or log file."));
-  EXPECT_TRUE(platform::ListFiles(dir.path(), "*").empty());
+  EXPECT_EQ(platform::ListFiles(dir.path(), "*").size(), 3u);  // the reference files only
   EXPECT_TRUE(st.contest.contestFileName.empty());
 }
 
@@ -214,7 +214,7 @@ TEST_F(ChooseContest, QuitWordAtTheNamePromptEndsWithoutAFile) {
   screen.type("quit");
   screen.enter();
   EXPECT_EQ(choose(), kEnded);
-  EXPECT_TRUE(platform::ListFiles(dir.path(), "*").empty());
+  EXPECT_EQ(platform::ListFiles(dir.path(), "*").size(), 3u);  // the reference files only
 }
 
 TEST_F(ChooseContest, ShortLineStopsTheProgramWithTheRuler) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "console/configuration.h"
 #include "console/program_end.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -11,9 +13,15 @@ using testing_support::TestWorld;
 
 TEST(LoggerStartUp, StartScreenHasFrameTitleAndTitleLineInsideTheBorder) {
   TestWorld w;
+  testing_support::TempDir dir;
   logger::LoggerState state(w.con, w.clock, w.tones);
-  w.screen.type("x");
+  state.workDir = dir.path();
+  // Without QM.MAP and QM.INI the start-up reaches the contest-name prompt,
+  // where END ends it.
+  w.screen.type("end");
+  w.screen.enter();
   EXPECT_THROW(logger::RunLogger(state), console::ProgramEnd);
+  EXPECT_EQ(w.text(7, 6, 12), "Contest Name");
 
   // The default border of 1: 27 x 82, everything one row and column in.
   EXPECT_EQ(w.con.rows(), 27);
@@ -27,6 +35,29 @@ TEST(LoggerStartUp, StartScreenHasFrameTitleAndTitleLineInsideTheBorder) {
   EXPECT_EQ(state.tk.startupPhase, 1);
   EXPECT_EQ(state.tk.windowsName, "WinXP ");
   EXPECT_TRUE(w.screen.shownCursor().visible);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LoggerStartUp, ConfiguredBorderShiftsTheContestPrompt) {
+  TestWorld w;
+  testing_support::TempDir dir;
+  {
+    TestWorld scratch;
+    console::SetConfigurationDefaults(scratch.tk);
+    scratch.tk.borderWidth = 2;
+    scratch.tk.settings.qmtContest = "ZQA24";
+    dir.write("QM.INI", console::FormatConfiguration(scratch.tk));
+  }
+  logger::LoggerState state(w.con, w.clock, w.tones);
+  state.workDir = dir.path();
+  EXPECT_THROW(logger::RunLogger(state), platform::ScriptExhausted);
+  EXPECT_EQ(w.con.rows(), 29);
+  EXPECT_EQ(w.con.cols(), 84);
+  EXPECT_EQ(w.text(8, 7, 12), "Contest Name");
+  EXPECT_EQ(w.text(8, 22, 5), "ZQA24");
 }
 
 }  // namespace

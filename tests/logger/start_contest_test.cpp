@@ -10,35 +10,38 @@ namespace {
 using namespace logger;
 using testing_support::StartupScreen;
 
-TEST(StartContest, CountryFileFollowsTheContestType) {
-  EXPECT_EQ(CountryFileNameFor(19, "ZQA24"), "DXCC.CTY");
-  EXPECT_EQ(CountryFileNameFor(20, "ZQA24"), "ZQA.CTY");
-  EXPECT_EQ(CountryFileNameFor(21, "OTHER"), "OTHER.CTY");
-  EXPECT_EQ(CountryFileNameFor(22, "OTHER"), "OTHER.CTY");
-}
-
 struct StartContestScreen : StartupScreen {};
 
 TEST_F(StartContestScreen, NewContestRunsThroughToTheHandOver) {
-  st.tk.settings.configCall = "ZQ1ABC";
+  st.tk.settings.configCall = "ON4ABC";
   st.tk.settings.operatorName = "Ann";
   st.tk.settings.addressLine = {"a", "b", "c", "d", "e"};
   screen.type("zqa24");
   screen.enter();
-  screen.type("2");
+  screen.type("1");
   screen.enter();
   screen.type("c");
+  screen.enter();
+  screen.type("an");
   screen.enter();
   screen.enter();
   // The logging screen follows; END leaves it.
   screen.type("END");
   screen.enter();
   EXPECT_EQ(run([](LoggerState& s) { StartContest(s); }), kEnded);
-  EXPECT_EQ(st.contest.status.contestType, ENTRANT_DX);
-  EXPECT_TRUE(st.callAnalysis.firstSwitch);
+  EXPECT_EQ(st.contest.status.contestType, ENTRANT_ON);
+  EXPECT_FALSE(st.callAnalysis.firstSwitch);
   EXPECT_TRUE(st.callAnalysis.fourthSwitch);
   EXPECT_EQ(fileBytes("ZQA24.ALL").size(), 672u);
   EXPECT_EQ(st.modeText, "CW");
+  // The home entrant's country file, and the own data from the own call.
+  EXPECT_EQ(st.countryFileName, "DXCC.CTY");
+  EXPECT_GT(st.countryTable.count, 0);
+  EXPECT_EQ(st.ownStation.prefix, "ON");
+  EXPECT_EQ(st.ownStation.continent, "EU");
+  EXPECT_EQ(st.ownStation.locator.size(), 6u);
+  EXPECT_EQ(st.tk.settings.continent, "EU");
+  EXPECT_TRUE(st.tk.settings.onlineMode);
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ struct StartupScreen : ::testing::Test {
     st.tk.window.windowColour = 1;
     st.tk.startupPhase = 1;
     clock.set({2024, 3, 1, 10, 0, 0});
+    for (const char* name : {"ZQA.MLT", "DXCC.CTY", "ZQA.CTY"}) {
+      platform::CopyFileOverwrite(std::string(QMT_SOURCE_DIR) + "/data/" + name, dir.file(name));
+    }
   }
 
   template <typename Step>

@@ -123,8 +123,8 @@ TEST_F(StationForm, HomeEntrantWithoutProvinceIsSentBackToTheMode) {
 TEST_F(StationForm, UpMovesBackAndStopsAtTheCallsign) {
   st.tk.settings.operatorName.clear();
   writeContest(ENTRANT_DX, "ZQ1ABC", "CW", "");
-  screen.extended(72);  // from the name field back to the callsign
-  screen.extended(72);  // and it stays there
+  screen.extended(72, platform::kEnhanced);  // from the name field back to the callsign
+  screen.extended(72, platform::kEnhanced);  // and it stays there
   EXPECT_EQ(form(), kWaitingForKeys);
   EXPECT_EQ(screen.shownCursor().row, 7);
   EXPECT_EQ(screen.shownCursor().col, 19 + 6);

@@ -1,0 +1,92 @@
+// A new contest created through the real logger in a real terminal, as an
+// operator types it, and the contest file checked on disk.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "logger/contest_file.h"
+#include "platform/files.h"
+#include "tests/support/tmux_session.h"
+
+namespace {
+
+using testing_support::TmuxOptions;
+using testing_support::TmuxSession;
+
+// Runs $0 on the terminal and writes its exit status to $1 when it ends.
+constexpr const char* kWrapper =
+    "\"$0\" </dev/tty; echo $? > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"; sleep 60; tmux kill-server";
+
+std::string Line(std::string_view text) { return logger::RecordText(text) + "\r\n"; }
+
+std::string WaitForFile(const std::string& path) {
+  for (int i = 0; i < 300; ++i) {
+    if (auto text = platform::ReadWholeFile(path); text && !text->empty()) return *text;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return "";
+}
+
+class NewContest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    work_ = testing_support::MakeScratchDirectory("qmt-e2e-new");
+    ASSERT_FALSE(work_.empty());
+    for (const char* name : {"ZQA.MLT", "DXCC.CTY", "ZQA.CTY"}) {
+      ASSERT_EQ(platform::CopyFileOverwrite(std::string(QMT_SOURCE_DIR) + "/data/" + name, work_ + "/" + name),
+                platform::FileResult::kOk);
+    }
+    TmuxOptions options;
+    options.cols = 82;
+    options.rows = 28;
+    options.workDir = work_;
+    options.command = {"sh", "-c", kWrapper, QMT_BINARY, work_ + "/result"};
+    session_ = std::make_unique<TmuxSession>(options);
+    ASSERT_TRUE(session_->started());
+  }
+  void TearDown() override {
+    session_.reset();
+    if (!work_.empty()) testing_support::RemoveScratchDirectory(work_);
+  }
+  void typeLine(const std::string& text) {
+    if (!text.empty()) session_->typeText(text);
+    session_->sendKeys({"Enter"});
+  }
+
+  std::string work_;
+  std::unique_ptr<TmuxSession> session_;
+};
+
+TEST_F(NewContest, HomeEntrantFileIsCreatedAndItsStationRecordsWritten) {
+  ASSERT_TRUE(session_->waitForText("Contest Name"));
+  typeLine("zqa24");
+  ASSERT_TRUE(session_->waitForText("Contest Type"));
+  typeLine("1");
+  ASSERT_TRUE(session_->waitForText("Callsign"));
+  typeLine("on4abc");
+  typeLine("Ann Operator");
+  typeLine("1 High Street");
+  typeLine("Lowtown");
+  typeLine("");
+  typeLine("");
+  typeLine("");
+  typeLine("s");
+  typeLine("an");
+  ASSERT_TRUE(session_->waitForText("Continue?")) << "the station form never asked";
+
+  // Created, with its header records still blank until the form is confirmed.
+  const std::string path = work_ + "/ZQA24.ALL";
+  EXPECT_EQ(platform::ReadWholeFile(path), logger::NewContestFileBytes(logger::ENTRANT_ON));
+  EXPECT_TRUE(session_->waitForText("ON Entrants"));
+
+  typeLine("");  // Y
+  EXPECT_EQ(WaitForFile(work_ + "/result"), "0\n");
+  std::string expected = Line("  19         0         0         0     0        V14.22");
+  const char* values[] = {"ON4ABC", "Ann Operator", "1 High Street", "Lowtown", "", "", "", "SSB", "AN", "", ""};
+  for (const char* v : values) expected += Line(logger::MarkHeaderRecord(v));
+  EXPECT_EQ(platform::ReadWholeFile(path), expected);
+}
+
+}  // namespace
