@@ -196,9 +196,11 @@ bool CommitQso(LoggerState& st) {
   tk.fieldInput.esmCall.clear();
   tk.fieldInput.loggedCall = std::string(TrimBlanks(tk.enteredCall));
   AppendQsoNumbersToLists(st);
+  // The number moves on before the status record is written, so the record
+  // on disk counts the QSO just appended.
+  ++st.nextQsoNumber;
   UpdateLogStatusRecord(st);
   if (!st.contest.newFile) ++ls.qsosThisRun;
-  ++st.nextQsoNumber;
   DrawRateWindow(st);
   HandCallToKeyerMacros(st, tk.lastCall);
   if (q.editAfterCommit) ls.editQsoAfterCommit = log.totalQsos;
