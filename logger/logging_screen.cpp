@@ -263,6 +263,8 @@ void ResetQsoEntry(LoggerState& st) {
   ls.qso = QsoEntry{};
   tk.enteredCall.clear();
   tk.fieldArgs.inputText.clear();
+  // The entry line is blanked for the new QSO: nothing of a call is on show.
+  tk.prevCallText.clear();
   fi.callValid = 0;
   fi.serialValid = 0;
   fi.provinceValid = 0;

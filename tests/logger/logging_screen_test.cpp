@@ -254,4 +254,24 @@ TEST(LoggingScreen, ReloadGivesTheSameScoreMarksAndDupes) {
   EXPECT_FALSE(logger::AnalyseWorkedCall(b, "ON6YY", '3').isDupe);
 }
 
+TEST(LoggingScreen, AQsoThatCannotBeWrittenCountsNothingAndComesBack) {
+  LoggingWorld w(20);
+  w.load();
+  w.st.contest.contestFilePath = w.dir.file("gone/ZQA24.ALL");
+  w.call("DL1ABC");
+  w.line("5");
+  w.screen.checkpoint("refused");
+  w.screen.esc();
+  w.end();
+  ASSERT_EQ(w.runLogging(), LoggingWorld::kEnded);
+  EXPECT_EQ(w.qsoCount(), 0);
+  EXPECT_EQ(w.st.logTables.totalQsos, 0);
+  EXPECT_EQ(w.st.logTables.totalPoints, 0);
+  EXPECT_EQ(w.st.logTables.totalMults, 0);
+  EXPECT_EQ(w.st.countryBandFlags.entry(6).substr(0, 6), "000000");
+  EXPECT_EQ(w.st.nextQsoNumber, 1);
+  // The call is offered again in the next entry.
+  EXPECT_EQ(w.screen.textAt("refused", 23, 18, 12), "DL1ABC......");
+}
+
 }  // namespace

@@ -133,6 +133,13 @@ struct LoggingWorld {
     bytes.replace(at, logger::kRecordTextLength, rec);
   }
 
+  // QSO lines after those already in the contest file.
+  void appendRecords(const std::vector<std::string>& records) const {
+    std::string bytes = dir.read("ZQA24.ALL");
+    for (const std::string& r : records) bytes += r + "\r\n";
+    dir.write("ZQA24.ALL", bytes);
+  }
+
   // The start-up's share once the contest is chosen: reference files, the
   // status record and the log.
   void load() {
