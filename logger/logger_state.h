@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/toolkit.h"
+#include "logger/command_switches.h"
 #include "logger/contest_file.h"
 #include "logger/country_band_flags.h"
 #include "logger/country_file.h"
@@ -60,6 +61,16 @@ struct LoggerState {
   ProvinceTable provinceTable;
   ListTable listTable;
   SkedList skedList;
+
+  // What typed commands switch for the main loop, the windows, the keyer and
+  // the rigs.
+  MainLoopFlags mainLoop;
+  RandomReportState randomReport;
+  CqRepeatState cqRepeat;
+  RateWindowState rateWindow;
+  WinKeyState winkey;
+  PortSetupState ports;
+  CatReplyDisplay catReplyDisplay;
 };
 
 }  // namespace logger
