@@ -4,7 +4,7 @@
 #include "console/field_input.h"
 #include "logger/beep.h"
 #include "logger/call_field_change.h"
-#include "logger/call_field_commands.h"
+#include "logger/command_dispatcher.h"
 #include "logger/call_normalise.h"
 #include "logger/commit_qso.h"
 #include "logger/contest_file.h"
@@ -164,9 +164,45 @@ EntryStep AskEditOrQsy(LoggerState& st, long n) {
   return qsy ? TuneTo(st, n) : EditFromCallField(st, static_cast<int>(n));
 }
 
+// A word the call field's recogniser made is a command, never a call, even
+// where no command takes it.
+EntryStep RefuseCommandWord(LoggerState& st) {
+  console::Toolkit& tk = st.tk;
+  console::ResetMessageLine(tk);
+  tk.print(" " + tk.enteredCall + kUnservedCommandText);
+  tk.pause(1000);
+  console::ResetMessageLine(tk);
+  return EntryStep::kNewEntry;
+}
+
+// How the entry goes on after the dispatcher.
+EntryStep ActOnCommandEnding(LoggerState& st, CommandEnding ending, int exitCode) {
+  LoggingState& ls = st.logging;
+  switch (ending) {
+    case CommandEnding::kFinish:
+      ls.lastLookedUpCall.clear();
+      return EntryStep::kNewEntry;
+    case CommandEnding::kRedraw:
+      st.mainLoop.redrawRequested = true;
+      return EntryStep::kReturn;
+    case CommandEnding::kNewQso: return EntryStep::kNewEntry;
+    case CommandEnding::kResume: return EntryStep::kCallField;
+    case CommandEnding::kReturn:
+      ls.returnedWord = true;
+      return EntryStep::kReturn;
+    case CommandEnding::kReload:
+      ls.reloadRequested = true;
+      return EntryStep::kReturn;
+    case CommandEnding::kNotEntered: return AdvanceFromCallField(st, exitCode);
+    case CommandEnding::kNotACommand:
+      if (IsUnservedCommandWord(st.tk.enteredCall)) return RefuseCommandWord(st);
+      return AcceptCall(st, exitCode);
+  }
+  return EntryStep::kCallField;
+}
+
 EntryStep EnterInCallField(LoggerState& st) {
   console::Toolkit& tk = st.tk;
-  LoggingState& ls = st.logging;
   console::FieldArgs& f = tk.fieldArgs;
   long n = 0;
   bool number = false;
@@ -180,22 +216,7 @@ EntryStep EnterInCallField(LoggerState& st) {
   }
   TestHomeStation(st);
 
-  if (!number) {
-    switch (DispatchTypedCommand(st)) {
-      case CommandEnding::kFinish:
-        FinishSettingsCommand(st);
-        return EntryStep::kNewEntry;
-      case CommandEnding::kRedraw:
-        ls.redrawRequested = true;
-        return EntryStep::kReturn;
-      case CommandEnding::kNewQso: return EntryStep::kNewEntry;
-      case CommandEnding::kResume: return EntryStep::kCallField;
-      case CommandEnding::kReturn:
-        ls.returnedWord = true;
-        return EntryStep::kReturn;
-      case CommandEnding::kNotACommand: return AcceptCall(st, console::FIELD_EXIT_ENTER);
-    }
-  }
+  if (!number) return ActOnCommandEnding(st, DispatchTypedCommand(st, f), console::FIELD_EXIT_ENTER);
   for (const AmbiguousRange& r : kEditOrQsyRanges)
     if (n > r.low && n < r.high) return AskEditOrQsy(st, n);
   if (n < st.nextQsoNumber) return EditFromCallField(st, static_cast<int>(n));
@@ -225,9 +246,9 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
   q.points = 0;
   q.isDupe = false;
   ShowHelpHintOnce(st);
-  if (ls.randomReportOn) {
+  if (st.randomReport.randomReportOn) {
     EntryColours(st);
-    tk.printAt(kEntryRow, cols.reportSent, ls.randomReport);
+    tk.printAt(kEntryRow, cols.reportSent, ls.randomReportText);
   }
 
   f.inputText = std::string(TrimRightBlanks(tk.enteredCall.empty() ? f.inputText : tk.enteredCall));
@@ -303,7 +324,7 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
     }
     if (exit >= console::FIELD_EXIT_TAB) {
       tk.enteredCall = WithoutBlanks(f.inputText);
-      return AdvanceFromCallField(st, exit);
+      return ActOnCommandEnding(st, DispatchTypedCommand(st, f), exit);
     }
     if (key == kKeyUp || key == kKeyDown) {
       return EditFromCallField(st, key == kKeyUp ? ls.logWindowAnchor - 1 : ls.logWindowAnchor);
@@ -449,11 +470,11 @@ EntryStep AdvanceFromCallField(LoggerState& st, int exitCode) {
 
   if (exitCode == console::FIELD_EXIT_TAB) return RstsAsked(st) ? EntryStep::kRstSent : EntryStep::kRstReceived;
   if (exitCode == console::FIELD_EXIT_BACKTAB) return EntryStep::kProvince;
-  if (!enter) return RstsAsked(st) || ls.randomReportOn ? EntryStep::kRstSent : EntryStep::kRstReceived;
+  if (!enter) return RstsAsked(st) || st.randomReport.randomReportOn ? EntryStep::kRstSent : EntryStep::kRstReceived;
 
   if (call.size() < 3) return EntryStep::kCallField;
   if (AllFlagsSet(st)) return EntryStep::kGate;
-  if (ls.randomReportOn || RstsAsked(st)) return EntryStep::kRstSent;
+  if (st.randomReport.randomReportOn || RstsAsked(st)) return EntryStep::kRstSent;
   EntryColours(st);
   tk.printAt(kEntryRow, cols.reportReceived, q.reportReceived.empty() ? st.session.defaultReport : q.reportReceived);
   return EntryStep::kSerial;

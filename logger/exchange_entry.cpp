@@ -121,13 +121,13 @@ EntryStep EnterRstSent(LoggerState& st, int& exitCode) {
   const int width = ModeIsSsb(st) ? 2 : 3;
   for (;;) {
     const std::string text = session.reportSent.empty() ? ls.lastSentReport : session.reportSent;
-    ReadEntryField(st, text, "N", width, width, CurrentEntryColumns(st).reportSent, ls.randomReportOn ? 1 : 2);
+    ReadEntryField(st, text, "N", width, width, CurrentEntryColumns(st).reportSent, st.randomReport.randomReportOn ? 1 : 2);
     AfterInput after = AfterFieldInput(st);
     if (after == AfterInput::kWipe) return Wipe(st);
     if (after == AfterInput::kAgain) continue;
     const std::string typed = tk.fieldArgs.inputText;
     q.sentReportText = typed;
-    if (ls.randomReportOn) ls.randomReport = typed;
+    if (st.randomReport.randomReportOn) ls.randomReportText = typed;
     if (!CheckRst(typed, ModeIsSsb(st))) {
       Message(st, "Invalid RST");
       Beep(tk);

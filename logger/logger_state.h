@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/toolkit.h"
+#include "logger/command_switches.h"
 #include "logger/contest_file.h"
 #include "logger/country_band_flags.h"
 #include "logger/country_file.h"
@@ -64,6 +65,16 @@ struct LoggerState {
 
   // The logging screen, its main loop and the QSO being entered.
   LoggingState logging;
+
+  // What typed commands switch for the main loop, the windows, the keyer and
+  // the rigs.
+  MainLoopFlags mainLoop;
+  RandomReportState randomReport;
+  CqRepeatState cqRepeat;
+  RateWindowState rateWindow;
+  WinKeyState winkey;
+  PortSetupState ports;
+  CatReplyDisplay catReplyDisplay;
 };
 
 }  // namespace logger

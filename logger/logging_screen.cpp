@@ -66,10 +66,10 @@ std::string NewRandomReport(LoggerState& st) {
 
 void TakeRandomReport(LoggerState& st) {
   LoggingState& ls = st.logging;
-  if (!ls.randomReportOn) return;
-  ls.randomReport = NewRandomReport(st);
-  st.session.reportSent = ls.randomReport;
-  ls.lastSentReport = ls.randomReport;
+  if (!st.randomReport.randomReportOn) return;
+  ls.randomReportText = NewRandomReport(st);
+  st.session.reportSent = ls.randomReportText;
+  ls.lastSentReport = ls.randomReportText;
 }
 
 void ClearTypedTexts(LoggerState& st) {
@@ -219,14 +219,15 @@ void RunMainLoopPass(LoggerState& st) {
   StartQsoEntry(st);
   if (!ls.newDayPending) RunQsoEntry(st);
 
-  if (ls.redrawRequested) {
-    ls.redrawRequested = false;
+  if (st.mainLoop.redrawRequested) {
+    st.mainLoop.redrawRequested = false;
     ClearTypedTexts(st);
     DrawLoggingScreen(st, true);
     return;
   }
-  if (ls.newDayPending) {
+  if (ls.newDayPending || ls.reloadRequested) {
     ls.newDayPending = false;
+    ls.reloadRequested = false;
     ReloadContestFile(st);
     DrawLoggingScreen(st, true);
     return;
@@ -283,10 +284,10 @@ void ResetQsoEntry(LoggerState& st) {
   st.session.reportSentTyped = false;
   if (ls.lastSentReport.empty()) ls.lastSentReport = st.session.defaultReport;
   ls.qso.sentReportText = st.session.reportSent;
-  if (ls.randomReportOn && !ls.randomReport.empty()) {
-    st.session.reportSent = ls.randomReport;
-    ls.lastSentReport = ls.randomReport;
-    std::string t = ls.randomReport.substr(0, 2) + "N";
+  if (st.randomReport.randomReportOn && !ls.randomReportText.empty()) {
+    st.session.reportSent = ls.randomReportText;
+    ls.lastSentReport = ls.randomReportText;
+    std::string t = ls.randomReportText.substr(0, 2) + "N";
     if (t.size() > 1 && t[1] == '9') t[1] = 'N';
     ls.qso.sentReportText = t;
   }
@@ -316,12 +317,6 @@ void StartQsoEntry(LoggerState& st) {
   EntryColours(st);
   tk.printAt(kEntryRow, 12, number);
   (void)ls;
-}
-
-void FinishSettingsCommand(LoggerState& st) {
-  console::ResetMessageLine(st.tk);
-  console::SaveConfiguration(st.tk, st.workDir);
-  ClearTypedTexts(st);
 }
 
 }  // namespace logger

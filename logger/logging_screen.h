@@ -28,10 +28,6 @@ void RunMainLoopPass(LoggerState& st);
 void StartQsoEntry(LoggerState& st);
 void ResetQsoEntry(LoggerState& st);
 
-// The common end of the settings commands: message line cleared, the
-// configuration saved, the callsign texts cleared; a new entry follows.
-void FinishSettingsCommand(LoggerState& st);
-
 // The callsign field, entered fresh or resumed with the call kept; returns
 // how the entry goes on.
 EntryStep RunCallField(LoggerState& st, bool cursorAtStart);

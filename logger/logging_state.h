@@ -85,8 +85,8 @@ enum class EntryStep {
 struct LoggingState {
   QsoEntry qso;
 
-  bool redrawRequested = false;
   bool newDayPending = false;
+  bool reloadRequested = false;  // OFFLINE: back through the contest-file reload
   bool keyerStarted = false;
   bool provinceBandChanged = false;
   bool firstPassDone = false;
@@ -109,8 +109,7 @@ struct LoggingState {
   bool ownDataDerived = false;
   int qsosThisRun = 0;
 
-  bool randomReportOn = false;
-  std::string randomReport;
+  std::string randomReportText;  // with RANDOM on, the sent report of the QSO
   std::string lastSentReport;  // the default of the sent report: the last one typed
   std::minstd_rand random{20260101u};
 
