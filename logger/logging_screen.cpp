@@ -295,7 +295,6 @@ void ResetQsoEntry(LoggerState& st) {
 
 void StartQsoEntry(LoggerState& st) {
   console::Toolkit& tk = st.tk;
-  LoggingState& ls = st.logging;
   ResetQsoEntry(st);
   const EntryColumns cols = CurrentEntryColumns(st);
   tk.con.setCursorVisible(true, 50);
@@ -316,7 +315,6 @@ void StartQsoEntry(LoggerState& st) {
   DecodeSerialText(number, value);
   EntryColours(st);
   tk.printAt(kEntryRow, 12, number);
-  (void)ls;
 }
 
 }  // namespace logger
