@@ -23,6 +23,17 @@ struct RandomReportState {
   std::string savedRsts;
 };
 
+// RST: while the received report alone is asked (QM_RSTS "Y" to "N" and
+// back) ESM is off; its switch is kept here to be put back.
+struct ReportLayoutState {
+  int savedEsmOn = 0;
+};
+
+// Offline entry of a paper log: whether the reload is to ask for the log date.
+struct OfflineEntryState {
+  bool logDatePromptPending = false;
+};
+
 // CQ repeat; the interval in seconds is QM_CQTIMER (settings.cqRepeatSeconds).
 struct CqRepeatState {
   int cqRepeatOn = 0;

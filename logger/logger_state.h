@@ -12,6 +12,7 @@
 #include "logger/contest_file.h"
 #include "logger/country_band_flags.h"
 #include "logger/country_file.h"
+#include "logger/help_viewer.h"
 #include "logger/list_file.h"
 #include "logger/log_session.h"
 #include "logger/log_tables.h"
@@ -70,11 +71,14 @@ struct LoggerState {
   // the rigs.
   MainLoopFlags mainLoop;
   RandomReportState randomReport;
+  ReportLayoutState reportLayout;
+  OfflineEntryState offlineEntry;
   CqRepeatState cqRepeat;
   RateWindowState rateWindow;
   WinKeyState winkey;
   PortSetupState ports;
   CatReplyDisplay catReplyDisplay;
+  HelpViewerState helpViewer;
 };
 
 }  // namespace logger
