@@ -7,20 +7,22 @@
 
 #include <string>
 
+// The entry points typed commands share with the logging screen.
+#include "logger/keyer_commands.h"
+#include "logger/rig_commands.h"
+#include "logger/sked_commands.h"
+#include "logger/window_commands.h"
+
 namespace logger {
 
 struct LoggerState;
 
 // Windows.
-void DrawProvinceWindow(LoggerState& st);
 void DrawSummaryWindow(LoggerState& st);
-void DrawLogWindow(LoggerState& st);
 void ScrollLogWindow(LoggerState& st, int keyCode);  // 71/73 up, 79/81 down
-void DrawRateWindow(LoggerState& st);
 void DrawMultiplierWindow(LoggerState& st, const std::string& call);
 void CycleMultiplierWindow(LoggerState& st, int keyCode);  // F4 continent, F5 band
 void ShowWorkedBefore(LoggerState& st);
-void ShowSkedWindow(LoggerState& st);
 
 // Super check partial: calls beginning with (0) or ending with (1) the text.
 void ShowScpWindow(LoggerState& st, int section);
@@ -41,9 +43,7 @@ void SendKeyerMessage(LoggerState& st, int keyCode);  // 104..111 = messages 1..
 void AdjustKeyerSpeed(LoggerState& st);
 void RunTune(LoggerState& st);
 void KeyboardMode(LoggerState& st);
-void ReleaseKeyAndPtt(LoggerState& st);
 void PollWinKeyStatus(LoggerState& st);
-void PollRig(LoggerState& st);
 void TuneRig(LoggerState& st, long khz);
 bool RigLinkUsable(LoggerState& st);
 void HandCallToKeyerMacros(LoggerState& st, const std::string& call);

@@ -10,15 +10,11 @@
 
 namespace logger {
 
-void DrawProvinceWindow(LoggerState&) {}
 void DrawSummaryWindow(LoggerState&) {}
-void DrawLogWindow(LoggerState&) {}
 void ScrollLogWindow(LoggerState&, int) {}
-void DrawRateWindow(LoggerState&) {}
 void DrawMultiplierWindow(LoggerState&, const std::string&) {}
 void CycleMultiplierWindow(LoggerState&, int) {}
 void ShowWorkedBefore(LoggerState&) {}
-void ShowSkedWindow(LoggerState&) {}
 
 void ShowScpWindow(LoggerState&, int) {}
 bool PickScpMatch(LoggerState&) { return false; }
@@ -59,9 +55,7 @@ void SendKeyerMessage(LoggerState&, int) {}
 void AdjustKeyerSpeed(LoggerState&) {}
 void RunTune(LoggerState&) {}
 void KeyboardMode(LoggerState&) {}
-void ReleaseKeyAndPtt(LoggerState&) {}
 void PollWinKeyStatus(LoggerState&) {}
-void PollRig(LoggerState&) {}
 void TuneRig(LoggerState&, long) {}
 bool RigLinkUsable(LoggerState&) { return false; }
 void HandCallToKeyerMacros(LoggerState&, const std::string&) {}

@@ -95,6 +95,20 @@ class LoggingCycle : public ::testing::Test {
     typeLine("");
     ASSERT_TRUE(session_->waitForText("Srl Pr Pts")) << "the logging screen never came";
   }
+  // The submission notes and the farewell after them, each waiting for a key.
+  void closeTheClosingScreens() {
+    ASSERT_TRUE(session_->waitForText("Use QMCHECK to create your Cabrillo log."));
+    session_->sendKeys({"Space"});
+    ASSERT_TRUE(session_->waitFor([&](const std::vector<std::string>& rows) {
+      bool prompt = false, notes = false;
+      for (const auto& r : rows) {
+        prompt = prompt || r.find("Press any key to close this window.") != std::string::npos;
+        notes = notes || r.find("Use QMCHECK") != std::string::npos;
+      }
+      return prompt && !notes;
+    }));
+    session_->sendKeys({"Space"});
+  }
   // Waits until the entry line offers QSO n (the previous one is logged).
   bool entryOffers(int n) {
     char number[8];
@@ -127,6 +141,7 @@ TEST_F(LoggingCycle, ContestLoggedEndedRestartedAndADupeSeen) {
   typeLine("123");
   ASSERT_TRUE(entryOffers(4));
   typeLine("END");
+  closeTheClosingScreens();
   ASSERT_EQ(WaitForFile(result_), "0\n");
 
   const std::string logged = platform::ReadWholeFile(work_ + "/ZQA24.ALL").value_or("");
@@ -157,6 +172,7 @@ TEST_F(LoggingCycle, ContestLoggedEndedRestartedAndADupeSeen) {
   session_->sendKeys({"BSpace", "BSpace", "BSpace", "BSpace", "BSpace", "BSpace"});
   ASSERT_TRUE(session_->waitForText("  004  ............"));
   typeLine("END");
+  closeTheClosingScreens();
   ASSERT_EQ(WaitForFile(result_), "0\n");
   EXPECT_EQ(MaskedQsos(platform::ReadWholeFile(work_ + "/ZQA24.ALL").value_or("")), MaskedQsos(logged));
 }

@@ -85,6 +85,11 @@ TEST_F(NewContest, HomeEntrantFileIsCreatedAndItsStationRecordsWritten) {
   // The logging screen follows; END leaves it, and writes the status record.
   ASSERT_TRUE(session_->waitForText("Srl Pr Pts")) << "the logging screen never came";
   typeLine("END");
+  ASSERT_TRUE(session_->waitForText("Use QMCHECK to create your Cabrillo log."));
+  session_->sendKeys({"Space"});
+  ASSERT_TRUE(session_->waitForText("Press any key to close this window."));
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  session_->sendKeys({"Space"});
   EXPECT_EQ(WaitForFile(work_ + "/result"), "0\n");
   std::string expected;
   const char* values[] = {"ON4ABC", "Ann Operator", "1 High Street", "Lowtown", "", "", "", "SSB", "AN", "", ""};

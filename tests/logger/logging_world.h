@@ -42,6 +42,14 @@ class CheckpointBackend : public platform::TestConsoleBackend {
   // returns run.
   void idle(int polls) { idle_[taken_ + static_cast<long>(pendingKeys())] += polls; }
 
+  // The farewell screen of the shutdown drops the keys typed ahead and waits
+  // for one more: the end of a run on the scripted console.
+  void flushInput() override {
+    flushed_ = true;
+    TestConsoleBackend::flushInput();
+  }
+  bool flushed() const { return flushed_; }
+
   std::optional<platform::KeyEvent> peekKey() override {
     auto it = idle_.find(taken_);
     if (it != idle_.end() && it->second > 0) {
@@ -102,6 +110,7 @@ class CheckpointBackend : public platform::TestConsoleBackend {
   std::map<long, int> idle_;
   std::vector<platform::Page> frames_;
   long taken_ = 0;
+  bool flushed_ = false;
 };
 
 struct LoggingWorld {
@@ -163,7 +172,7 @@ struct LoggingWorld {
       return kEnded;
     } catch (const platform::ScriptExhausted&) {
       screen.snapshot();
-      return kWaitingForKeys;
+      return screen.flushed() ? kEnded : kWaitingForKeys;
     }
   }
 
@@ -172,7 +181,11 @@ struct LoggingWorld {
     screen.type(text);
     screen.enter();
   }
-  void end() { line("END"); }
+  // END, and a key for the submission notes; the farewell then waits.
+  void end() {
+    line("END");
+    screen.enter();
+  }
   // A call typed at an operator's pace: every change of the text is
   // processed before the next key.
   void typeCall(const std::string& call) {
