@@ -164,17 +164,6 @@ EntryStep AskEditOrQsy(LoggerState& st, long n) {
   return qsy ? TuneTo(st, n) : EditFromCallField(st, static_cast<int>(n));
 }
 
-// A word the call field's recogniser made is a command, never a call, even
-// where no command takes it.
-EntryStep RefuseCommandWord(LoggerState& st) {
-  console::Toolkit& tk = st.tk;
-  console::ResetMessageLine(tk);
-  tk.print(" " + tk.enteredCall + kUnservedCommandText);
-  tk.pause(1000);
-  console::ResetMessageLine(tk);
-  return EntryStep::kNewEntry;
-}
-
 // How the entry goes on after the dispatcher.
 EntryStep ActOnCommandEnding(LoggerState& st, CommandEnding ending, int exitCode) {
   LoggingState& ls = st.logging;
@@ -182,9 +171,7 @@ EntryStep ActOnCommandEnding(LoggerState& st, CommandEnding ending, int exitCode
     case CommandEnding::kFinish:
       ls.lastLookedUpCall.clear();
       return EntryStep::kNewEntry;
-    case CommandEnding::kRedraw:
-      st.mainLoop.redrawRequested = true;
-      return EntryStep::kReturn;
+    case CommandEnding::kRedraw: return EntryStep::kReturn;
     case CommandEnding::kNewQso: return EntryStep::kNewEntry;
     case CommandEnding::kResume: return EntryStep::kCallField;
     case CommandEnding::kReturn:
@@ -194,9 +181,7 @@ EntryStep ActOnCommandEnding(LoggerState& st, CommandEnding ending, int exitCode
       ls.reloadRequested = true;
       return EntryStep::kReturn;
     case CommandEnding::kNotEntered: return AdvanceFromCallField(st, exitCode);
-    case CommandEnding::kNotACommand:
-      if (IsUnservedCommandWord(st.tk.enteredCall)) return RefuseCommandWord(st);
-      return AcceptCall(st, exitCode);
+    case CommandEnding::kNotACommand: return AcceptCall(st, exitCode);
   }
   return EntryStep::kCallField;
 }

@@ -31,6 +31,9 @@ namespace testing_support {
 
 class CheckpointBackend : public platform::TestConsoleBackend {
  public:
+  // An empty script is given up on sooner than by default: the logging screen
+  // polls between keys all the time.
+  CheckpointBackend() : TestConsoleBackend(20000) {}
   void attach(platform::Console& console) { console_ = &console; }
 
   // The screen as it stands when the program takes the next key scripted
