@@ -55,6 +55,13 @@ struct WindowDescriptor {
 // QM.INI and does not wait where the logger does.
 enum class Program { kLogger, kChecker };
 
+// The PRIORITY command's request and the process priority last applied
+// (0 normal, 1 high).
+struct PrioritySwitch {
+  int toggleRequest = 0;
+  int appliedPriority = 0;
+};
+
 struct Toolkit {
   Toolkit(platform::Console& console, platform::Clock& clock, platform::Tones& tones)
       : con(console), clock(clock), tones(tones) {}
@@ -134,6 +141,8 @@ struct Toolkit {
   // Redraws the logger's log window (after a code-page change). Unset in a
   // program that has none.
   std::function<void()> drawLogWindow;
+
+  PrioritySwitch priority;
 
   // Drawing in the BASIC manner: a current colour, a cursor, text at it.
   void color(int fg, int bg) { con.setAttribute(platform::MakeAttribute(fg, bg)); }

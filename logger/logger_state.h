@@ -8,12 +8,15 @@
 #include <string>
 
 #include "console/toolkit.h"
+#include "logger/command_switches.h"
 #include "logger/contest_file.h"
 #include "logger/country_band_flags.h"
 #include "logger/country_file.h"
+#include "logger/help_viewer.h"
 #include "logger/list_file.h"
 #include "logger/log_session.h"
 #include "logger/log_tables.h"
+#include "logger/logging_state.h"
 #include "logger/memo_file.h"
 #include "logger/multiplier_file.h"
 
@@ -60,6 +63,22 @@ struct LoggerState {
   ProvinceTable provinceTable;
   ListTable listTable;
   SkedList skedList;
+
+  // The logging screen, its main loop and the QSO being entered.
+  LoggingState logging;
+
+  // What typed commands switch for the main loop, the windows, the keyer and
+  // the rigs.
+  MainLoopFlags mainLoop;
+  RandomReportState randomReport;
+  ReportLayoutState reportLayout;
+  OfflineEntryState offlineEntry;
+  CqRepeatState cqRepeat;
+  RateWindowState rateWindow;
+  WinKeyState winkey;
+  PortSetupState ports;
+  CatReplyDisplay catReplyDisplay;
+  HelpViewerState helpViewer;
 };
 
 }  // namespace logger

@@ -6,6 +6,7 @@
 #include "console/configuration.h"
 #include "console/key_map.h"
 #include "console/program_end.h"
+#include "logger/command_dispatcher.h"
 #include "logger/contest_file.h"
 #include "logger/logger_defaults.h"
 #include "logger/start_contest.h"
@@ -15,6 +16,8 @@ namespace logger {
 
 void MarkLoggerEdition(LoggerState& state) {
   state.tk.program = console::Program::kLogger;
+  // A quit word at any start-up prompt ends the program as END does.
+  state.tk.shutDown = [&state] { ShutDownLogger(state); };
   state.tk.edition.editionName = " QMT";
 }
 
@@ -39,6 +42,7 @@ void LoadSettingsAtStart(LoggerState& state) {
   SetStartupColours(state);
   platform::SetProcessPriority(platform::Priority::kNormal);
   console::LoadConfiguration(tk, state.workDir);
+  tk.priority.appliedPriority = tk.settings.priority;
   platform::SetProcessPriority(tk.settings.priority == 1 ? platform::Priority::kHigh : platform::Priority::kNormal);
   // The configured code page stands only when the console took it.
   if (tk.settings.codePage != tk.con.codePage() && !tk.con.setCodePage(tk.settings.codePage)) {

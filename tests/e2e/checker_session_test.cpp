@@ -103,7 +103,7 @@ TEST_F(CheckerSession, ChecksAContestTheLoggerCreated) {
     options.rows = 28;
     options.workDir = work_;
     options.command = {"sh", "-c", kStatusWrapper, QMT_BINARY, work_ + "/logger-status"};
-    for (const char* name : {"ZQA.MLT", "ZQA.CTY"}) {
+    for (const char* name : {"ZQA.MLT", "ZQA.CTY", "DXCC.CTY"}) {
       ASSERT_EQ(platform::CopyFileOverwrite(std::string(QMT_SOURCE_DIR) + "/data/" + name, work_ + "/" + name),
                 platform::FileResult::kOk);
     }
@@ -123,6 +123,14 @@ TEST_F(CheckerSession, ChecksAContestTheLoggerCreated) {
     }
     ASSERT_TRUE(logger.waitForText("Continue?"));
     line("");
+    // The logging screen follows; END ends the run through its two closing screens.
+    ASSERT_TRUE(logger.waitForText("Srl Pr Pts"));
+    line("END");
+    ASSERT_TRUE(logger.waitForText("Use QMCHECK to create your Cabrillo log."));
+    logger.sendKeys({"Space"});
+    ASSERT_TRUE(logger.waitForText("Press any key to close this window."));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    logger.sendKeys({"Space"});
     ASSERT_EQ(ExitStatus(work_ + "/logger-status"), "0");
   }
   ASSERT_TRUE(session_->waitForText("Contest Name ?"));

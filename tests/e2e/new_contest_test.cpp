@@ -82,11 +82,24 @@ TEST_F(NewContest, HomeEntrantFileIsCreatedAndItsStationRecordsWritten) {
   EXPECT_TRUE(session_->waitForText("ON Entrants"));
 
   typeLine("");  // Y
+  // The logging screen follows; END leaves it, and writes the status record.
+  ASSERT_TRUE(session_->waitForText("Srl Pr Pts")) << "the logging screen never came";
+  typeLine("END");
+  ASSERT_TRUE(session_->waitForText("Use QMCHECK to create your Cabrillo log."));
+  session_->sendKeys({"Space"});
+  ASSERT_TRUE(session_->waitForText("Press any key to close this window."));
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  session_->sendKeys({"Space"});
   EXPECT_EQ(WaitForFile(work_ + "/result"), "0\n");
-  std::string expected = Line("  19         0         0         0     0        V14.22");
+  std::string expected;
   const char* values[] = {"ON4ABC", "Ann Operator", "1 High Street", "Lowtown", "", "", "", "SSB", "AN", "", ""};
   for (const char* v : values) expected += Line(logger::MarkHeaderRecord(v));
-  EXPECT_EQ(platform::ReadWholeFile(path), expected);
+  const std::string bytes = platform::ReadWholeFile(path).value_or("");
+  ASSERT_EQ(bytes.size(), 12u * logger::kRecordBytes);
+  EXPECT_EQ(bytes.substr(logger::kRecordBytes), expected);
+  logger::LogStatus status = logger::ParseLogStatusRecord(bytes.substr(0, logger::kRecordTextLength));
+  EXPECT_EQ(status.contestType, 19);
+  EXPECT_EQ(status.savedQsoCount, 0);
 }
 
 }  // namespace

@@ -87,6 +87,21 @@ class ProgramInTmux {
     testing_support::RemoveScratchDirectory(work_);
   }
 
+  // The submission notes and the farewell after them, each waiting for a key.
+  void CloseTheClosingScreens() {
+    auto shows = [](const std::vector<std::string>& rows, std::string_view text) {
+      for (const auto& r : rows)
+        if (r.find(text) != std::string::npos) return true;
+      return false;
+    };
+    ASSERT_TRUE(session_->waitForText("Use QMCHECK to create your Cabrillo log."));
+    session_->sendKeys({"Space"});
+    ASSERT_TRUE(session_->waitFor([&](const std::vector<std::string>& rows) {
+      return shows(rows, "Press any key to close this window.") && !shows(rows, "Use QMCHECK");
+    }));
+    session_->sendKeys({"Space"});
+  }
+
   std::string work_;
   std::string result_;
   std::unique_ptr<TmuxSession> session_;
@@ -116,10 +131,12 @@ TEST_P(StartScreen, ShowsFrameTitleAndTitleLineThenEndsOnTheQuitWord) {
   EXPECT_EQ(At(screen, 23, 1, 80), Shown("\xC8" + std::string(78, '\xCD') + "\xBC"));
   EXPECT_EQ(session_->query("#{alternate_on}"), "1");
 
-  // END at the contest-name prompt ends the program.
+  // END at the contest-name prompt ends the program through the closing
+  // screens, each left with a key.
   ASSERT_TRUE(session_->waitForText("Contest Name"));
   session_->typeText("end");
   session_->sendKeys({"Enter"});
+  CloseTheClosingScreens();
   EXPECT_EQ(WaitForResult(result_), "0 same");
   // Back on the normal screen with the cursor shown: the frame is gone.
   EXPECT_EQ(session_->query("#{alternate_on}"), "0");
@@ -162,6 +179,7 @@ TEST_F(SmallWindow, ShowsTheSizeNeededUntilTheWindowIsLargeEnough) {
   EXPECT_EQ(At(screen, 22, 4, 4), Shown(" QMT"));
   session_->typeText("end");
   session_->sendKeys({"Enter"});
+  CloseTheClosingScreens();
   EXPECT_EQ(WaitForResult(result_), "0 same");
 }
 

@@ -529,7 +529,8 @@ TEST_F(LogLoad, TheStartUpLoadsAnExistingLog) {
 
   st.contest = {};
   st.countryBandFlags = {};
-  EXPECT_EQ(run([](LoggerState& s) { StartContest(s); }), kEnded);
+  // The start-up ends in the logging screen, which waits for the first call.
+  EXPECT_EQ(run([](LoggerState& s) { StartContest(s); }), kWaitingForKeys);
   EXPECT_TRUE(st.contest.logLoaded);
   EXPECT_EQ(st.logTables.totalQsos, 3);
   EXPECT_EQ(st.logTables.totalDupes, 1);

@@ -16,11 +16,9 @@ TEST(LoggerStartUp, StartScreenHasFrameTitleAndTitleLineInsideTheBorder) {
   testing_support::TempDir dir;
   logger::LoggerState state(w.con, w.clock, w.tones);
   state.workDir = dir.path();
-  // Without QM.MAP and QM.INI the start-up reaches the contest-name prompt,
-  // where END ends it.
-  w.screen.type("end");
-  w.screen.enter();
-  EXPECT_THROW(logger::RunLogger(state), console::ProgramEnd);
+  // Without QM.MAP and QM.INI the start-up reaches the contest-name prompt
+  // and waits there.
+  EXPECT_THROW(logger::RunLogger(state), platform::ScriptExhausted);
   EXPECT_EQ(w.text(7, 6, 12), "Contest Name");
 
   // The default border of 1: 27 x 82, everything one row and column in.

@@ -25,7 +25,12 @@ TEST_F(StartContestScreen, NewContestRunsThroughToTheHandOver) {
   screen.type("an");
   screen.enter();
   screen.enter();
-  EXPECT_EQ(run([](LoggerState& s) { StartContest(s); }), kEnded);
+  // The logging screen follows; END leaves it.
+  screen.type("END");
+  screen.enter();
+  screen.enter();  // the submission notes; the farewell then waits for a key
+  EXPECT_EQ(run([](LoggerState& s) { StartContest(s); }), kWaitingForKeys);
+  EXPECT_TRUE(shown(15, 18, "Use QMCHECK to create your Cabrillo log."));
   EXPECT_EQ(st.contest.status.contestType, ENTRANT_ON);
   EXPECT_FALSE(st.callAnalysis.firstSwitch);
   EXPECT_TRUE(st.callAnalysis.fourthSwitch);

@@ -1,0 +1,11 @@
+// Stand-in until the windows of the logging screen exist.
+#include "logger/window_commands.h"
+
+namespace logger {
+
+void DrawLogWindow(LoggerState&) {}
+void DrawSummaryWindowAtEnd(LoggerState&) {}
+void DrawProvinceWindow(LoggerState&) {}
+void DrawRateWindow(LoggerState&) {}
+
+}  // namespace logger
