@@ -3,11 +3,35 @@
 // a member here.
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "checker/cabrillo_answers.h"
+#include "checker/loaded_log.h"
 #include "console/toolkit.h"
 
 namespace checker {
+
+inline constexpr const char* kCheckerVersion = " V14.22";
+
+// The contest's file names: the contest name followed by each extension.
+struct CheckerFileSet {
+  std::string contestName;
+  std::string all, vhf, dmp, mmo, adi, aud, csv, qtc, opr, log, dup, old, sum, rte, mul, cov, prt;
+};
+
+// The station data offered as Cabrillo defaults (QM.INI), empty until set.
+struct StationData {
+  std::string name;
+  std::array<std::string, 5> address;
+  std::string email;
+  std::string club;
+};
+
+// The menu's own marks.
+struct MenuState {
+  bool cabAnswerMark = false;  // "CAB": the Cabrillo option stops before its first item
+};
 
 struct CheckerState {
   CheckerState(platform::Console& console, platform::Clock& clock, platform::Tones& tones) : tk(console, clock, tones) {
@@ -16,6 +40,14 @@ struct CheckerState {
 
   console::Toolkit tk;
   std::string workDir = ".";  // every file of the program lives here
+
+  std::string checkerVersion = kCheckerVersion;
+  CheckerFileSet files;
+  StationData station;
+  LoadedLog log;
+  CheckerCountryTables countries;  // loaded once per run, kept across reloads
+  MenuState menu;
+  CabrilloAnswers cabrillo;  // the Cabrillo dialogue's answers, kept for the whole run
 };
 
 }  // namespace checker

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "checker/checker_menu.h"
 #include "checker/checker_state.h"
 #include "console/program_end.h"
 #include "platform/clock.h"
@@ -20,8 +21,7 @@ int main() {
     checker::CheckerState state(console, clock, tones);
     state.tk.edition.editionName = " QM";
     try {
-      // The checker's start-up takes its place here.
-      console::EndProgram(state.tk, 0);
+      checker::RunChecker(state);
     } catch (const console::ProgramEnd& end) {
       terminal.restore();
       return end.exitCode;

@@ -193,6 +193,9 @@ class CheckerInTmux : public ::testing::Test, protected ProgramInTmux {
 };
 
 TEST_F(CheckerInTmux, StartsAndEndsCleanly) {
+  ASSERT_TRUE(session_->waitForText("Contest Name ?"));
+  session_->typeText("END");
+  session_->sendKeys({"Enter"});
   EXPECT_EQ(WaitForResult(result_), "0 same");
   EXPECT_EQ(session_->query("#{alternate_on}"), "0");
 }
