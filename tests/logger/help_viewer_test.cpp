@@ -1,11 +1,15 @@
 #include "logger/help_viewer.h"
 
+#include <set>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "console/configuration.h"
+#include "logger/command_dispatcher.h"
 #include "logger/logger_state.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -171,6 +175,39 @@ TEST(HelpViewer, TheWindowFrameAndTitle) {
   EXPECT_EQ(w.st.tk.window.boxLeft, 46);
   EXPECT_EQ(w.st.tk.window.boxRows, 25);
   EXPECT_EQ(w.st.tk.window.boxCols, 35);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedHelpFile, FitsTheWindowAndNamesEveryCommand) {
+  const std::string text =
+      platform::ReadWholeFile(std::string(QMT_SOURCE_DIR) + "/data/" + logger::kHelpFileName).value_or("");
+  ASSERT_FALSE(text.empty());
+  std::set<std::string> words;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const size_t end = text.find("\r\n", pos);
+    ASSERT_NE(end, std::string::npos) << "every line ends in CR LF";
+    const std::string line = text.substr(pos, end - pos);
+    EXPECT_LE(line.size(), static_cast<size_t>(logger::kHelpLineWidth)) << line;
+    for (unsigned char ch : line) EXPECT_GE(ch, 32) << line;
+    std::string word;
+    for (char ch : line + " ") {
+      if (std::string_view(" .-(),/").find(ch) != std::string_view::npos) {
+        if (!word.empty()) words.insert(word);
+        word.clear();
+      } else {
+        word += ch;
+      }
+    }
+    pos = end + 2;
+  }
+  for (const logger::TypedCommandRow& row : logger::TypedCommandRows()) {
+    const std::string first(row.words.substr(0, row.words.find(' ')));
+    EXPECT_EQ(words.count(first), 1u) << first << " is not in HELP.TXT";
+  }
 }
 
 }  // namespace
