@@ -1,0 +1,43 @@
+// What both programs' entries share: the terminal, the clock and the tones of a
+// real run, and the terminal given back however the run ends. `run` builds the
+// program state over them and runs the program; the exit code is EndProgram's,
+// or 1 when the run failed.
+#pragma once
+
+#include <cstdio>
+#include <exception>
+
+#include "console/program_end.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/terminal_console.h"
+#include "platform/tones.h"
+
+namespace console {
+
+template <class Run>
+int RunTerminalProgram(const char* programName, Run run) {
+  try {
+    platform::TerminalConsoleBackend terminal;
+    platform::Console console(terminal);
+    platform::SystemClock clock;
+    platform::BellTones tones(clock, [&terminal] { terminal.bell(); });
+    try {
+      run(console, clock, tones);
+    } catch (const ProgramEnd& end) {
+      terminal.restore();
+      return end.exitCode;
+    } catch (const std::exception& e) {
+      terminal.restore();
+      std::fprintf(stderr, "%s: %s\n", programName, e.what());
+      return 1;
+    }
+    terminal.restore();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", programName, e.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace console
