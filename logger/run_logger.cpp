@@ -10,6 +10,7 @@
 #include "logger/contest_file.h"
 #include "logger/logger_defaults.h"
 #include "logger/start_contest.h"
+#include "logger/window_commands.h"
 #include "platform/process.h"
 
 namespace logger {
@@ -18,6 +19,7 @@ void MarkLoggerEdition(LoggerState& state) {
   state.tk.program = console::Program::kLogger;
   // A quit word at any start-up prompt ends the program as END does.
   state.tk.shutDown = [&state] { ShutDownLogger(state); };
+  state.tk.drawLogWindow = [&state] { DrawLogWindow(state); };
   state.tk.edition.editionName = " QMT";
 }
 
