@@ -21,7 +21,7 @@ struct FieldInputState {
   int keyerAction = 0;
 
   // Callsign field.
-  std::string loggedCall;    // the call of the QSO logged last (the '"' key)
+  std::string loggedCall;    // the call of the QSO logged last, without blanks (the '"' key, Q)
   int forceFieldRedraw = 0;  // set at the start of each QSO entry
   int mayLog = 0;
   int hasDigit = 0;

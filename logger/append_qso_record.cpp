@@ -33,7 +33,7 @@ bool AppendQsoRecord(LoggerState& st, QsoRecordInputs& in) {
   if (!AppendQsoRecordLine(st, record)) return false;
   IndexLoggedQso(st.logTables, ctx.qsoNumber, record);
   st.session.newRecord = std::move(record);
-  st.session.loggedCall = std::move(loggedCall);
+  st.tk.fieldInput.loggedCall = std::move(loggedCall);
   return true;
 }
 

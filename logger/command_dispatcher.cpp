@@ -67,7 +67,7 @@ void Dump(CommandCall& c) {
 
 void RecallLoggedCall(CommandCall& c) {
   console::Toolkit& tk = c.st.tk;
-  tk.enteredCall = c.st.session.loggedCall;
+  tk.enteredCall = c.st.tk.fieldInput.loggedCall;
   c.callField.inputText = tk.enteredCall;
   c.callField.inputExitCode = console::FIELD_EXIT_NONE;
   tk.color(tk.qsoEntryColour, tk.deskColour);

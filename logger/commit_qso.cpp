@@ -194,7 +194,6 @@ bool CommitQso(LoggerState& st) {
   }
 
   tk.fieldInput.esmCall.clear();
-  tk.fieldInput.loggedCall = std::string(TrimBlanks(tk.enteredCall));
   AppendQsoNumbersToLists(st);
   // The number moves on before the status record is written, so the record
   // on disk counts the QSO just appended.

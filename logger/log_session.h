@@ -35,7 +35,6 @@ struct LogSession {
   EntryLineLayout entryLine;
 
   std::string newRecord;   // the record written last
-  std::string loggedCall;  // its call without blanks
   std::string backupLetter;  // the drive letter DUMP used last
 };
 

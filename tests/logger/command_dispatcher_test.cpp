@@ -56,7 +56,7 @@ const RowCase kRowCases[] = {
     {"DUMP", CommandEnding::kNewQso, "Q\r", Nothing, [](auto& st) { return st.ports.catPortsMarkedClosed; },
      "backup tried, CAT ports marked closed"},
     {"Q", CommandEnding::kResume, "",
-     [](auto& st) { st.session.loggedCall = "ZQ1ABC"; },
+     [](auto& st) { st.tk.fieldInput.loggedCall = "ZQ1ABC"; },
      [](auto& st) { return st.tk.enteredCall == "ZQ1ABC"; }, "the last call back in the field"},
     {"BORDER", CommandEnding::kRedraw, Answer("2"), Nothing,
      [](auto& st) { return st.tk.borderWidth == 2 && st.tk.screenRowOffset == 2 && st.tk.con.rows() == 29; },
@@ -284,7 +284,7 @@ TEST(TypedCommandRows, OnlyEnterDispatches) {
 
 TEST(TypedCommandRows, QPutsTheLastCallAtTheCallPositionAndClearsTheExitCode) {
   CommandWorld w;
-  w.st.session.loggedCall = "ZQ9ZZ";
+  w.st.tk.fieldInput.loggedCall = "ZQ9ZZ";
   EXPECT_EQ(w.typed("Q"), CommandEnding::kResume);
   w.con.present();
   EXPECT_EQ(w.now(23, 18, 5), "ZQ9ZZ");

@@ -492,7 +492,7 @@ TEST_F(LogLoad, AnAppendedQsoIsOnDiskAndInTheLog) {
   const std::string rec = st.logTables.qsoTable[1];
   EXPECT_EQ(fileBytes("ZQA24.ALL").substr(12 * 56), rec + "\r\n");
   EXPECT_EQ(st.session.newRecord, rec);
-  EXPECT_EQ(st.session.loggedCall, "PA/DL1ABC");
+  EXPECT_EQ(st.tk.fieldInput.loggedCall, "PA/DL1ABC");
   EXPECT_EQ(rec.substr(36, 3), "AN ");
   EXPECT_EQ(rec.substr(14, 12), "010324100000");
   int bucket = 0;
