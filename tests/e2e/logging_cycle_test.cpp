@@ -150,6 +150,20 @@ TEST_F(LoggingCycle, ContestLoggedEndedRestartedAndADupeSeen) {
             "05DL1ABC      ############5995997       088  M0002  02\r\n"
             "05W1AW        ############599599123     163  M0003  03\r\n");
 
+  // The audit trail holds each logged QSO as its record and, after END, the
+  // last QSO once more with the shutdown word; END also saved the settings.
+  const std::string audit = platform::ReadWholeFile(work_ + "/ZQA24.AUD").value_or("");
+  const size_t firstQso = static_cast<size_t>(logger::RecordOffset(logger::QsoRecordNumber(1)));
+  ASSERT_GE(logged.size(), firstQso + 3 * logger::kRecordBytes);
+  EXPECT_EQ(audit.substr(0, 3 * logger::kRecordBytes), logged.substr(firstQso, 3 * logger::kRecordBytes));
+  const std::string shutdownLine = audit.substr(std::min(audit.size(), size_t{3 * logger::kRecordBytes}));
+  EXPECT_EQ(shutdownLine.substr(0, logger::kRecordTextLength),
+            logged.substr(firstQso + 2 * logger::kRecordBytes, logger::kRecordTextLength));
+  EXPECT_NE(shutdownLine.find(" Shutdown "), std::string::npos) << shutdownLine;
+  const std::string ini = platform::ReadWholeFile(work_ + "/QM.INI").value_or("");
+  EXPECT_EQ(ini.substr(0, 5), "MSG1=");
+  EXPECT_NE(ini.find("\r\nQM_CALL     =ON4ABC\r\n"), std::string::npos) << ini;
+
   start("second");
   ASSERT_TRUE(session_->waitForText("Contest Name"));
   typeLine("zqa24");
