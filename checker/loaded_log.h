@@ -103,16 +103,9 @@ struct NavalData {
   int32_t distinctCallCount = 0;
 };
 
-// One country of the checker's country table, split into its fields.
-struct CountryData {
-  std::string name;
-  std::string continent;
-  std::string ituZone;
-  std::string cqZone;
-  std::string latitude;
-  std::string longitude;
-  std::string prefix;  // five characters
-};
+// The current country of the checker's country table, split into its fields
+// (the prefix cut to five characters).
+using CountryData = logger::CountryEntryFields;
 
 // The checker's country file: loaded once per run and kept when the log is
 // reloaded. The tables are the logger's, with the checker's larger limits.
