@@ -4,6 +4,8 @@
 // links, and the CAT reply display. Each is a member of LoggerState.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 
 namespace logger {
@@ -32,11 +34,13 @@ struct ReportLayoutState {
 // Offline entry of a paper log: whether the reload is to ask for the log date.
 struct OfflineEntryState {
   bool logDatePromptPending = false;
+  std::string offlineLogDate;  // DD-MM-YY, the paper log's date
 };
 
 // CQ repeat; the interval in seconds is QM_CQTIMER (settings.cqRepeatSeconds).
 struct CqRepeatState {
   int cqRepeatOn = 0;
+  int32_t cqLastSentTime = 0;  // seconds count of the last sending of message 1
 };
 
 // The RATE command's switch of the rate window.

@@ -20,21 +20,6 @@ void ShowScpWindow(LoggerState&, int) {}
 bool PickScpMatch(LoggerState&) { return false; }
 bool ScpListedDupe(LoggerState&) { return false; }
 
-void RunIdleTick(LoggerState&) {}
-
-void DrawHeaderLine(LoggerState& st) {
-  console::Toolkit& tk = st.tk;
-  static constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
-  const platform::DateTime t = tk.clock.utcNow();
-  std::string text = " " + std::to_string(t.day) + " " +
-                     std::string(kMonths.substr(static_cast<size_t>((t.month - 1) * 3), 3)) + " " +
-                     std::to_string(t.year) + " ";
-  if (t.day < 10) text += ' ';
-  if (tk.settings.onlineMode != 0) text += '-';
-  tk.color(tk.window.titleColour, 7);
-  tk.printAt(12, 6, text);
-}
-
 void DrawStatusBar(LoggerState& st) {
   console::Toolkit& tk = st.tk;
   const QsoEntry& q = st.logging.qso;

@@ -100,6 +100,8 @@ struct LoggingState {
   int64_t lastTickMs = 0;
   int64_t lastWinkeyPollMs = 0;
   int64_t lastClockMs = -1;
+  int headerClockColumn = 20;  // the column after the header's date
+  std::string shownTimeText;  // the clock as the idle tick last wrote it
 
   int logWindowAnchor = 1;  // Up edits the QSO before it
   std::string lastLookedUpCall;
