@@ -101,7 +101,10 @@ struct LoggingState {
   int64_t lastWinkeyPollMs = 0;
   int64_t lastClockMs = -1;
 
-  int logWindowAnchor = 1;  // Up edits the QSO before it
+  // logWindowEnd: one more than the last QSO the log window shows; Up edits
+  // the QSO before it.
+  int logWindowAnchor = 1;
+  int logEditRow = 23;  // the row of the QSO being edited, or the entry row
   std::string lastLookedUpCall;
   int lastDistanceKm = 0;
   std::string ownPrefix;   // primary prefix of the own call's country

@@ -3,7 +3,6 @@
 
 namespace logger {
 
-void DrawLogWindow(LoggerState&) {}
 void DrawSummaryWindowAtEnd(LoggerState&) {}
 void DrawProvinceWindow(LoggerState&) {}
 void DrawRateWindow(LoggerState&) {}
