@@ -5,6 +5,5 @@ namespace logger {
 
 void DrawSummaryWindowAtEnd(LoggerState&) {}
 void DrawProvinceWindow(LoggerState&) {}
-void DrawRateWindow(LoggerState&) {}
 
 }  // namespace logger
