@@ -13,7 +13,7 @@ std::vector<std::string> Qsos(int count, int gapSeconds) {
   for (int n = 1; n <= count; ++n) {
     std::string r = logger::BlankRecord();
     const int s = 11 * 3600 + (n - 1) * gapSeconds;
-    char time[7];
+    char time[32];
     std::snprintf(time, sizeof time, "%02d%02d%02d", s / 3600, s / 60 % 60, s % 60);
     logger::put(r, logger::qso::kModeDigit, "0");
     logger::put(r, logger::qso::kBandDigit, "3");
