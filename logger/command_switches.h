@@ -45,7 +45,8 @@ struct CqRepeatState {
 
 // The RATE command's switch of the rate window.
 struct RateWindowState {
-  int rateWindowOn = 1;
+  int rateWindowOn = 1;  // RATE: 0 while the window is hidden
+  float qsosPerMult = 0.0f;  // kept while there is no multiplier
 };
 
 // The WinKey keyer as the host knows it.

@@ -11,7 +11,6 @@
 namespace logger {
 
 void DrawSummaryWindow(LoggerState&) {}
-void ScrollLogWindow(LoggerState&, int) {}
 void DrawMultiplierWindow(LoggerState&, const std::string&) {}
 void CycleMultiplierWindow(LoggerState&, int) {}
 void ShowWorkedBefore(LoggerState&) {}

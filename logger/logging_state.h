@@ -103,7 +103,10 @@ struct LoggingState {
   int headerClockColumn = 20;  // the column after the header's date
   std::string shownTimeText;  // the clock as the idle tick last wrote it
 
-  int logWindowAnchor = 1;  // Up edits the QSO before it
+  // logWindowEnd: one more than the last QSO the log window shows; Up edits
+  // the QSO before it.
+  int logWindowAnchor = 1;
+  int logEditRow = 23;  // the row of the QSO being edited, or the entry row
   std::string lastLookedUpCall;
   int lastDistanceKm = 0;
   std::string ownPrefix;   // primary prefix of the own call's country

@@ -3,9 +3,7 @@
 
 namespace logger {
 
-void DrawLogWindow(LoggerState&) {}
 void DrawSummaryWindowAtEnd(LoggerState&) {}
 void DrawProvinceWindow(LoggerState&) {}
-void DrawRateWindow(LoggerState&) {}
 
 }  // namespace logger

@@ -179,9 +179,10 @@ TEST_F(LoggingCycle, ContestLoggedEndedRestartedAndADupeSeen) {
   ASSERT_TRUE(session_->waitForText("Srl Pr Pts"));
   ASSERT_TRUE(entryOffers(4));
   session_->typeText("dl1abc");
-  // Row 22 of the work area: "Dupe " at column 18 (the pane rows are trimmed).
+  // Row 22 of the work area: "Dupe " at column 18; the rate window's lower
+  // edge may stand further right on the same row.
   EXPECT_TRUE(session_->waitFor([](const std::vector<std::string>& s) {
-    return s.size() > 22 && testing_support::DecodeUtf8(s[22]) == U"                  Dupe";
+    return s.size() > 22 && testing_support::DecodeUtf8(s[22]).starts_with(U"                  Dupe ");
   })) << "the logged call was not seen as a dupe";
   session_->sendKeys({"BSpace", "BSpace", "BSpace", "BSpace", "BSpace", "BSpace"});
   ASSERT_TRUE(session_->waitForText("  004  ............"));
