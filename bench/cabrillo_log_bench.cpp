@@ -10,51 +10,14 @@
 #include "checker/checker_files.h"
 #include "checker/checker_state.h"
 #include "checker/contest_loader.h"
-#include "checker/record_layout.h"
+#include "bench/checker_bench_log.h"
 #include "platform/files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
-std::string Line(std::string text) {
-  text.resize(54, ' ');
-  return text;
-}
-
-std::string ContestFile(int qsos) {
-  std::string out = Line("  19                                            V14.22") + "\r\n" + Line("QA4XYZ") + "\r\n";
-  for (int i = 3; i <= 12; ++i) out += (i == 9 ? Line("CW").substr(0, 53) : i == 10 ? Line("ON").substr(0, 53)
-                                                                                    : Line("").substr(0, 53)) +
-                                       "^\r\n";
-  checker::RecordLayout layout = checker::LayoutForFirstLine(std::string(54, ' '));
-  const char* provinces[] = {"ON", "QC", "BC", "AB", "NS", "MB"};
-  for (int i = 1; i <= qsos; ++i) {
-    std::string r(54, ' ');
-    using checker::QsoField;
-    checker::PutField(layout, r, QsoField::ModeDigit, i % 3 ? "0" : "1");
-    checker::PutField(layout, r, QsoField::BandDigit, std::to_string(1 + i % 6));
-    checker::PutField(layout, r, QsoField::Call, "QB" + std::to_string(i % 10) + "X" + std::to_string(i));
-    checker::PutField(layout, r, QsoField::Date, "150324");
-    checker::PutField(layout, r, QsoField::Time, "120000");
-    checker::PutField(layout, r, QsoField::RstSent, "599");
-    checker::PutField(layout, r, QsoField::RstReceived, "599");
-    checker::PutField(layout, r, QsoField::SerialReceived, std::to_string(1000 + i % 9000));
-    checker::PutField(layout, r, QsoField::ExchangeReceived, provinces[i % 6]);
-    checker::PutField(layout, r, QsoField::FrequencyHigh, std::string(1, static_cast<char>(40 + (i % 2))));
-    checker::PutField(layout, r, QsoField::FrequencyLow, std::string(1, static_cast<char>(40 + i % 100)));
-    checker::PutField(layout, r, QsoField::CountryIndex, "001");
-    if (i % 17 == 0) checker::PutField(layout, r, QsoField::DupeMark, "D");
-    if (i % 400 == 0) checker::PutField(layout, r, QsoField::CountryMark, "M");
-    std::string number = i < 10000 ? std::to_string(10000 + i).substr(1)
-                                   : std::string(1, static_cast<char>(55 + i / 1000)) +
-                                         std::to_string(1000 + i % 1000).substr(1);
-    checker::PutField(layout, r, QsoField::QsoNumber, number);
-    checker::PutField(layout, r, QsoField::Points, "03");
-    out += r + "\r\n";
-  }
-  return out;
-}
+std::string ContestFile(int qsos) { return bench_support::BenchContestFile({"  19                                            V14.22", "QA4XYZ", "CW", "ON"}, qsos); }
 
 struct LoadedContest {
   LoadedContest() : state(world.con, world.clock, world.tones) {

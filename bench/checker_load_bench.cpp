@@ -7,41 +7,14 @@
 #include "checker/checker_files.h"
 #include "checker/checker_state.h"
 #include "checker/contest_loader.h"
-#include "checker/record_layout.h"
+#include "bench/checker_bench_log.h"
 #include "platform/files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
-std::string Line(std::string text) {
-  text.resize(54, ' ');
-  return text;
-}
-
-std::string ContestFile(int qsos) {
-  std::string out = Line("  20") + "\r\n" + Line("QB1ZZ") + "\r\n";
-  for (int i = 3; i <= 12; ++i) out += Line("") .substr(0, 53) + "^\r\n";
-  checker::RecordLayout layout = checker::LayoutForFirstLine(std::string(54, ' '));
-  const char* provinces[] = {"ON", "QC", "BC", "AB", "NS", "MB"};
-  for (int i = 1; i <= qsos; ++i) {
-    std::string r(54, ' ');
-    using checker::QsoField;
-    checker::PutField(layout, r, QsoField::ModeDigit, i % 3 ? "0" : "1");
-    checker::PutField(layout, r, QsoField::BandDigit, std::to_string(1 + i % 6));
-    checker::PutField(layout, r, QsoField::Call, "QA" + std::to_string(i % 10) + "X" + std::to_string(i));
-    checker::PutField(layout, r, QsoField::Date, "150324");
-    checker::PutField(layout, r, QsoField::Time, "120000");
-    checker::PutField(layout, r, QsoField::ExchangeReceived, provinces[i % 6]);
-    checker::PutField(layout, r, QsoField::CountryIndex, "001");
-    if (i % 17 == 0) checker::PutField(layout, r, QsoField::DupeMark, "D");
-    if (i % 50 == 0) checker::PutField(layout, r, QsoField::AreaMark, "M");
-    if (i % 400 == 0) checker::PutField(layout, r, QsoField::CountryMark, "M");
-    checker::PutField(layout, r, QsoField::Points, "03");
-    out += r + "\r\n";
-  }
-  return out;
-}
+std::string ContestFile(int qsos) { return bench_support::BenchContestFile({"  20", "QB1ZZ", "", ""}, qsos); }
 
 void BM_LoadTwentyThousandQsos(benchmark::State& bench) {
   testing_support::TempDir dir;
