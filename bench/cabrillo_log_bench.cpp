@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "checker/cabrillo_writer.h"
+#include "checker/cabrillo/cabrillo_writer.h"
 #include "checker/checker_files.h"
 #include "checker/checker_state.h"
-#include "checker/contest_loader.h"
+#include "checker/loader/contest_loader.h"
 #include "bench/checker_bench_log.h"
 #include "platform/files.h"
 #include "tests/support/temp_dir.h"

@@ -8,19 +8,20 @@
 #include <vector>
 
 #include "console/configuration.h"
-#include "logger/call_field_change.h"
-#include "logger/contest_file.h"
-#include "logger/country_band_flags.h"
-#include "logger/country_file.h"
-#include "logger/entry_line_layout.h"
-#include "logger/list_file.h"
-#include "logger/log_load.h"
-#include "logger/logger_limits.h"
+#include "logger/entry/call_field_change.h"
+#include "contest/contest_file.h"
+#include "refdata/country_band_flags.h"
+#include "refdata/country_file.h"
+#include "logger/entry/entry_line_layout.h"
+#include "refdata/list_file.h"
+#include "logger/log/log_load.h"
+#include "logger/log/logger_limits.h"
 #include "logger/logger_state.h"
-#include "logger/multiplier_file.h"
+#include "refdata/multiplier_file.h"
 #include "platform/files.h"
 #include "platform/test_console.h"
 #include "tests/support/generated_log.h"
+#include "logger/shared_names.h"
 
 namespace {
 

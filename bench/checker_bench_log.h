@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "checker/record_layout.h"
-#include "logger/contest_file.h"
+#include "checker/loader/record_layout.h"
+#include "contest/contest_file.h"
+#include "logger/shared_names.h"
 
 namespace bench_support {
 
@@ -48,7 +49,7 @@ inline std::string BenchContestFile(const BenchHeader& header, int qsos) {
     if (i % 17 == 0) checker::PutField(layout, r, QsoField::DupeMark, "D");
     if (i % 50 == 0) checker::PutField(layout, r, QsoField::AreaMark, "M");
     if (i % 400 == 0) checker::PutField(layout, r, QsoField::CountryMark, "M");
-    checker::PutField(layout, r, QsoField::QsoNumber, logger::FormatQsoNumber(i));
+    checker::PutField(layout, r, QsoField::QsoNumber, contest::FormatQsoNumber(i));
     checker::PutField(layout, r, QsoField::Points, "03");
     out += r + "\r\n";
   }

@@ -6,7 +6,7 @@
 
 #include "checker/checker_files.h"
 #include "checker/checker_state.h"
-#include "checker/contest_loader.h"
+#include "checker/loader/contest_loader.h"
 #include "bench/checker_bench_log.h"
 #include "platform/files.h"
 #include "tests/support/temp_dir.h"

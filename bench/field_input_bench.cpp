@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "console/field_input.h"
+#include "console/field/field_input.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/test_console.h"

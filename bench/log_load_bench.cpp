@@ -5,13 +5,14 @@
 #include <filesystem>
 #include <string>
 
-#include "logger/country_band_flags.h"
-#include "logger/log_load.h"
-#include "logger/log_tables.h"
-#include "logger/logger_limits.h"
-#include "logger/multiplier_file.h"
+#include "refdata/country_band_flags.h"
+#include "logger/log/log_load.h"
+#include "logger/log/log_tables.h"
+#include "logger/log/logger_limits.h"
+#include "refdata/multiplier_file.h"
 #include "platform/files.h"
 #include "tests/support/generated_log.h"
+#include "logger/shared_names.h"
 
 namespace {
 

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "logger/call_normalise.h"
-#include "logger/callsign_hash.h"
-#include "logger/country_file.h"
-#include "logger/country_lookup.h"
-#include "logger/prefix.h"
+#include "refdata/call_normalise.h"
+#include "refdata/callsign_hash.h"
+#include "refdata/country_file.h"
+#include "refdata/country_lookup.h"
+#include "refdata/prefix.h"
+#include "logger/shared_names.h"
 
 namespace {
 
@@ -43,9 +44,9 @@ std::string FullSizeCountryFile() {
   return text;
 }
 
-const logger::PrefixTable& Table() {
-  static const logger::PrefixTable table = [] {
-    logger::CountryFileContents c = logger::ParseCountryFile(FullSizeCountryFile());
+const refdata::PrefixTable& Table() {
+  static const refdata::PrefixTable table = [] {
+    refdata::CountryFileContents c = refdata::ParseCountryFile(FullSizeCountryFile());
     return c.prefixes;
   }();
   return table;
@@ -70,24 +71,24 @@ void BM_TableSize(benchmark::State& state) {
 BENCHMARK(BM_TableSize)->Iterations(1);
 
 void BM_LookupCountryLongestPrefix(benchmark::State& state) {
-  const logger::PrefixTable& table = Table();
+  const refdata::PrefixTable& table = Table();
   std::vector<std::string> calls = Calls();
   size_t i = 0;
   for (auto _ : state) {
     int country = 0, exact = 0;
-    logger::LookupCountry(table, calls[i++ % calls.size()], country, exact, table.prefixCount());
+    refdata::LookupCountry(table, calls[i++ % calls.size()], country, exact, table.prefixCount());
     benchmark::DoNotOptimize(country);
   }
 }
 BENCHMARK(BM_LookupCountryLongestPrefix);
 
 void BM_LookupCountryWholeText(benchmark::State& state) {
-  const logger::PrefixTable& table = Table();
+  const refdata::PrefixTable& table = Table();
   std::vector<std::string> calls = Calls();
   size_t i = 0;
   for (auto _ : state) {
-    int country = 0, exact = logger::kWholeTextOnly;
-    logger::LookupCountry(table, calls[i++ % calls.size()], country, exact, table.prefixCount());
+    int country = 0, exact = refdata::kWholeTextOnly;
+    refdata::LookupCountry(table, calls[i++ % calls.size()], country, exact, table.prefixCount());
     benchmark::DoNotOptimize(country);
   }
 }
@@ -96,10 +97,10 @@ BENCHMARK(BM_LookupCountryWholeText);
 // What one keystroke of the call field costs: the whole-call lookup, the
 // prefix derivation and the second lookup.
 void BM_LookupCallCountry(benchmark::State& state) {
-  const logger::PrefixTable& table = Table();
+  const refdata::PrefixTable& table = Table();
   std::vector<std::string> calls = Calls();
   size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(logger::LookupCallCountry(table, calls[i++ % calls.size()], 19));
+  for (auto _ : state) benchmark::DoNotOptimize(refdata::LookupCallCountry(table, calls[i++ % calls.size()], 19));
 }
 BENCHMARK(BM_LookupCallCountry);
 
@@ -108,7 +109,7 @@ void BM_HashWorkedCall(benchmark::State& state) {
   size_t i = 0;
   for (auto _ : state) {
     int bucket = 0;
-    logger::HashWorkedCall(calls[i++ % calls.size()], bucket);
+    refdata::HashWorkedCall(calls[i++ % calls.size()], bucket);
     benchmark::DoNotOptimize(bucket);
   }
 }
@@ -120,7 +121,7 @@ void BM_HashCallStart(benchmark::State& state) {
   for (auto _ : state) {
     std::string text = calls[i++ % calls.size()].substr(0, 3);
     int bucket = 0;
-    logger::HashCallStart(text, bucket);
+    refdata::HashCallStart(text, bucket);
     benchmark::DoNotOptimize(bucket);
   }
 }
@@ -132,7 +133,7 @@ void BM_HashCallEnd(benchmark::State& state) {
   for (auto _ : state) {
     std::string text = calls[i++ % calls.size()];
     int bucket = 0;
-    logger::HashCallEnd(text, bucket);
+    refdata::HashCallEnd(text, bucket);
     benchmark::DoNotOptimize(bucket);
   }
 }
@@ -143,7 +144,7 @@ void BM_DerivePrefix(benchmark::State& state) {
   size_t i = 0;
   for (auto _ : state) {
     std::string prefix, key;
-    logger::DerivePrefix(calls[i++ % calls.size()], prefix, key, 19);
+    refdata::DerivePrefix(calls[i++ % calls.size()], prefix, key, 19);
     benchmark::DoNotOptimize(key);
   }
 }
@@ -152,13 +153,13 @@ BENCHMARK(BM_DerivePrefix);
 void BM_NormalisedCall(benchmark::State& state) {
   std::vector<std::string> calls = Calls();
   size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(logger::NormalisedCall(calls[i++ % calls.size()]));
+  for (auto _ : state) benchmark::DoNotOptimize(refdata::NormalisedCall(calls[i++ % calls.size()]));
 }
 BENCHMARK(BM_NormalisedCall);
 
 void BM_ParseFullSizeCountryFile(benchmark::State& state) {
   std::string text = FullSizeCountryFile();
-  for (auto _ : state) benchmark::DoNotOptimize(logger::ParseCountryFile(text));
+  for (auto _ : state) benchmark::DoNotOptimize(refdata::ParseCountryFile(text));
 }
 BENCHMARK(BM_ParseFullSizeCountryFile)->Unit(benchmark::kMillisecond);
 

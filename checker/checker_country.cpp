@@ -6,7 +6,7 @@
 
 #include "checker/checker_screen.h"
 #include "console/basic_text.h"
-#include "logger/country_file.h"
+#include "refdata/country_file.h"
 #include "platform/files.h"
 
 namespace checker {
@@ -43,7 +43,7 @@ bool CountsNoCountries(const LoadedLog& log) {
 void ParseCheckerCountryEntry(LoadedLog& log, const CheckerCountryTables& countries, int country) {
   const std::string& entry = countries.countryTable.entry(country);
   if (entry.empty()) return;
-  logger::CountryEntryFields fields = logger::SplitCountryEntry(entry);
+  refdata::CountryEntryFields fields = refdata::SplitCountryEntry(entry);
   CountryData& c = log.current;
   c.name = fields.name;
   c.continent = fields.continent;
@@ -86,15 +86,15 @@ void LoadCheckerCountryFile(CheckerState& state) {
   state.tk.print("Reading " + *name + " file");
   state.tk.pause(1000);
 
-  logger::CountryFileLimits limits;
+  refdata::CountryFileLimits limits;
   limits.maxCountries = kCheckerMaxCountries;
   limits.maxPrefixes = kCheckerMaxPrefixes;
-  logger::CountryFileContents contents = logger::ParseCountryFile(*text, limits);
-  for (const logger::CountryFileNotice& notice : contents.notices) {
+  refdata::CountryFileContents contents = refdata::ParseCountryFile(*text, limits);
+  for (const refdata::CountryFileNotice& notice : contents.notices) {
     switch (notice.kind) {
-      case logger::CountryFileNoticeKind::kProgress: break;
-      case logger::CountryFileNoticeKind::kLineError: ReportEntryError(state, notice.value); break;
-      case logger::CountryFileNoticeKind::kPrefixLimit: ReportPrefixLimit(state, notice.value); break;
+      case refdata::CountryFileNoticeKind::kProgress: break;
+      case refdata::CountryFileNoticeKind::kLineError: ReportEntryError(state, notice.value); break;
+      case refdata::CountryFileNoticeKind::kPrefixLimit: ReportPrefixLimit(state, notice.value); break;
     }
   }
   tables.countryTable = std::move(contents.countries);

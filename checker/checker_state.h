@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "checker/cabrillo_answers.h"
-#include "checker/loaded_log.h"
+#include "checker/cabrillo/cabrillo_answers.h"
+#include "checker/loader/loaded_log.h"
 #include "console/toolkit.h"
 
 namespace checker {

@@ -2,7 +2,7 @@
 
 #include "console/basic_text.h"
 #include "console/console_services.h"
-#include "console/field_input.h"
+#include "console/field/field_input.h"
 
 namespace console {
 

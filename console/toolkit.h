@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "console/edition_texts.h"
-#include "console/field_args.h"
-#include "console/field_input_state.h"
+#include "console/field/field_args.h"
+#include "console/field/field_input_state.h"
 #include "console/settings.h"
 #include "platform/clock.h"
 #include "platform/console.h"

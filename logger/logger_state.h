@@ -8,17 +8,19 @@
 #include <string>
 
 #include "console/toolkit.h"
-#include "logger/command_switches.h"
-#include "logger/contest_file.h"
-#include "logger/country_band_flags.h"
-#include "logger/country_file.h"
-#include "logger/help_viewer.h"
-#include "logger/list_file.h"
-#include "logger/log_session.h"
-#include "logger/log_tables.h"
-#include "logger/logging_state.h"
-#include "logger/memo_file.h"
-#include "logger/multiplier_file.h"
+#include "logger/commands/command_switches.h"
+#include "contest/contest_file.h"
+#include "refdata/country_band_flags.h"
+#include "refdata/country_file.h"
+#include "logger/commands/help_viewer.h"
+#include "refdata/list_file.h"
+#include "logger/log/log_session.h"
+#include "logger/log/log_tables.h"
+#include "logger/entry/logging_state.h"
+#include "refdata/memo_file.h"
+#include "refdata/multiplier_file.h"
+#include "logger/log/contest_file_access.h"
+#include "logger/shared_names.h"
 
 namespace logger {
 

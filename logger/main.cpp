@@ -3,7 +3,7 @@
 
 #include "console/terminal_program.h"
 #include "logger/logger_state.h"
-#include "logger/run_logger.h"
+#include "logger/startup/run_logger.h"
 
 int main(int argc, char** argv) {
   // The command line as one text, as the contest-name step reads it.

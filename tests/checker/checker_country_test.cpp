@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "checker/checker_files.h"
-#include "checker/contest_loader.h"
+#include "checker/loader/contest_loader.h"
 #include "tests/checker/checker_world.h"
 
 namespace checker {

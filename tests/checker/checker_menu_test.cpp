@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "checker/checker_files.h"
-#include "checker/contest_loader.h"
+#include "checker/loader/contest_loader.h"
 #include "checker/station_data.h"
 #include "console/program_end.h"
 #include "platform/files.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "checker/checker_files.h"
-#include "checker/contest_loader.h"
-#include "checker/record_layout.h"
-#include "logger/contest_file.h"
-#include "logger/qso_record_composer.h"
+#include "checker/loader/contest_loader.h"
+#include "checker/loader/record_layout.h"
+#include "contest/contest_file.h"
+#include "logger/log/qso_record_composer.h"
 #include "tests/checker/checker_world.h"
 
 namespace checker {
@@ -34,10 +34,10 @@ struct Logged {
 std::string LoggerFile(int contestType, const std::string& call, const std::string& mode,
                        const std::vector<Logged>& qsos, int firstNumber = 1) {
   std::vector<std::string> lines;
-  std::string bytes = logger::NewContestFileBytes(contestType);
-  for (size_t i = 0; i + 2 <= bytes.size(); i += logger::kRecordBytes) lines.push_back(bytes.substr(i, 54));
-  lines[1] = logger::RewriteStationRecord(lines[1], 2, call);
-  lines[8] = logger::RewriteStationRecord(lines[8], 9, mode);
+  std::string bytes = contest::NewContestFileBytes(contestType);
+  for (size_t i = 0; i + 2 <= bytes.size(); i += contest::kRecordBytes) lines.push_back(bytes.substr(i, 54));
+  lines[1] = contest::RewriteStationRecord(lines[1], 2, call);
+  lines[8] = contest::RewriteStationRecord(lines[8], 9, mode);
   std::string modeDigit = mode == "SSB" ? "1" : "0";
   int number = firstNumber;
   for (const Logged& q : qsos) {
@@ -51,7 +51,7 @@ std::string LoggerFile(int contestType, const std::string& call, const std::stri
     in.newCountryMult = q.countryMult;
     in.points = q.points;
     in.freqOffsetKhz = q.freqOffsetKhz;
-    if (q.provinceIndex > 0) in.provinceCodeChar = std::string(1, logger::ProvinceCodeChar(q.provinceIndex));
+    if (q.provinceIndex > 0) in.provinceCodeChar = std::string(1, contest::ProvinceCodeChar(q.provinceIndex));
     logger::RecordContext ctx;
     ctx.modeText = mode;
     ctx.modeDigit = modeDigit;
@@ -73,7 +73,7 @@ void Load(CheckerWorld& w, const std::string& bytes) {
 
 TEST(LoggerWrittenLog, HomeEntrant) {
   CheckerWorld w;
-  Load(w, LoggerFile(logger::ENTRANT_ON, "ZQ1AB", "CW",
+  Load(w, LoggerFile(contest::ENTRANT_ON, "ZQ1AB", "CW",
                      {{.band = '3', .call = "DL1ABC", .country = 1, .countryMult = true, .freqOffsetKhz = 25},
                       {.band = '3', .call = "G4XYZ", .country = 2, .countryMult = true, .freqOffsetKhz = 230},
                       {.band = '3', .call = "DL1ABC", .country = 1, .dupe = true, .points = 0},
@@ -102,7 +102,7 @@ TEST(LoggerWrittenLog, HomeEntrant) {
 
 TEST(LoggerWrittenLog, DxEntrantWithProvincesAndQsoNumbersAboveTenThousand) {
   CheckerWorld w;
-  Load(w, LoggerFile(logger::ENTRANT_DX, "DL1ABC", "SSB",
+  Load(w, LoggerFile(contest::ENTRANT_DX, "DL1ABC", "SSB",
                      {{.band = '3', .call = "ZQ1AB", .country = 1, .provinceMult = true, .countryMult = true, .points = 3,
                        .province = "AB", .provinceIndex = 1},
                       {.band = '3', .call = "ZQ2CD", .country = 1, .provinceMult = true, .points = 3,

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "checker/contest_rules.h"
+#include "checker/loader/contest_rules.h"
 
 namespace checker {
 namespace {
@@ -176,8 +176,8 @@ TEST(QsoAccounting, NavalSocietyCountsMembersOnce) {
 
 CheckerCountryTables Countries() {
   CheckerCountryTables c;
-  c.countryTable.entries = {"", logger::PackCountryEntry("Zoneland", "14", "28", "EU", "50.0", "-10.0", "QA"),
-                            logger::PackCountryEntry("Farland", "04", "07", "NA", "40.0", "80.0", "QB")};
+  c.countryTable.entries = {"", refdata::PackCountryEntry("Zoneland", "14", "28", "EU", "50.0", "-10.0", "QA"),
+                            refdata::PackCountryEntry("Farland", "04", "07", "NA", "40.0", "80.0", "QB")};
   c.countryTable.count = 2;
   return c;
 }

@@ -9,12 +9,13 @@
 #include <string>
 #include <thread>
 
-#include "logger/contest_choice.h"
-#include "logger/contest_file.h"
-#include "logger/country_band_flags.h"
-#include "logger/log_load.h"
+#include "logger/startup/contest_choice.h"
+#include "contest/contest_file.h"
+#include "refdata/country_band_flags.h"
+#include "logger/log/log_load.h"
 #include "platform/files.h"
 #include "tests/support/tmux_session.h"
+#include "logger/shared_names.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ std::string WaitForFile(const std::string& path) {
 // The QSO records of a contest file, dates and times masked.
 std::string MaskedQsos(const std::string& bytes) {
   std::string out;
-  for (size_t at = static_cast<size_t>(logger::RecordOffset(logger::QsoRecordNumber(1)));
-       at + logger::kRecordBytes <= bytes.size(); at += logger::kRecordBytes) {
-    std::string rec = bytes.substr(at, logger::kRecordBytes);
+  for (size_t at = static_cast<size_t>(contest::RecordOffset(contest::QsoRecordNumber(1)));
+       at + contest::kRecordBytes <= bytes.size(); at += contest::kRecordBytes) {
+    std::string rec = bytes.substr(at, contest::kRecordBytes);
     rec.replace(14, 12, std::string(12, '#'));
     out += rec;
   }
@@ -153,12 +154,12 @@ TEST_F(LoggingCycle, ContestLoggedEndedRestartedAndADupeSeen) {
   // The audit trail holds each logged QSO as its record and, after END, the
   // last QSO once more with the shutdown word; END also saved the settings.
   const std::string audit = platform::ReadWholeFile(work_ + "/ZQA24.AUD").value_or("");
-  const size_t firstQso = static_cast<size_t>(logger::RecordOffset(logger::QsoRecordNumber(1)));
-  ASSERT_GE(logged.size(), firstQso + 3 * logger::kRecordBytes);
-  EXPECT_EQ(audit.substr(0, 3 * logger::kRecordBytes), logged.substr(firstQso, 3 * logger::kRecordBytes));
-  const std::string shutdownLine = audit.substr(std::min(audit.size(), size_t{3 * logger::kRecordBytes}));
-  EXPECT_EQ(shutdownLine.substr(0, logger::kRecordTextLength),
-            logged.substr(firstQso + 2 * logger::kRecordBytes, logger::kRecordTextLength));
+  const size_t firstQso = static_cast<size_t>(contest::RecordOffset(contest::QsoRecordNumber(1)));
+  ASSERT_GE(logged.size(), firstQso + 3 * contest::kRecordBytes);
+  EXPECT_EQ(audit.substr(0, 3 * contest::kRecordBytes), logged.substr(firstQso, 3 * contest::kRecordBytes));
+  const std::string shutdownLine = audit.substr(std::min(audit.size(), size_t{3 * contest::kRecordBytes}));
+  EXPECT_EQ(shutdownLine.substr(0, contest::kRecordTextLength),
+            logged.substr(firstQso + 2 * contest::kRecordBytes, contest::kRecordTextLength));
   EXPECT_NE(shutdownLine.find(" Shutdown "), std::string::npos) << shutdownLine;
   const std::string ini = platform::ReadWholeFile(work_ + "/QM.INI").value_or("");
   EXPECT_EQ(ini.substr(0, 5), "MSG1=");
@@ -205,19 +206,19 @@ TEST_F(LoggingCycle, KilledRightAfterAQsoTheQsoIsOnDiskAndReloads) {
 
   const std::string all = platform::ReadWholeFile(work_ + "/ZQA24.ALL").value_or("");
   const std::string audit = platform::ReadWholeFile(work_ + "/ZQA24.AUD").value_or("");
-  ASSERT_EQ(all.size(), 13u * logger::kRecordBytes);
-  const std::string record = all.substr(12 * logger::kRecordBytes);
+  ASSERT_EQ(all.size(), 13u * contest::kRecordBytes);
+  const std::string record = all.substr(12 * contest::kRecordBytes);
   EXPECT_EQ(audit, record);
   EXPECT_TRUE(logger::CheckContestFileLines(all).ok);
-  EXPECT_EQ(logger::ParseLogStatusRecord(all.substr(0, logger::kRecordTextLength)).savedQsoCount, 1);
+  EXPECT_EQ(contest::ParseLogStatusRecord(all.substr(0, contest::kRecordTextLength)).savedQsoCount, 1);
 
   logger::LogTables log;
-  logger::CountryBandFlags flags;
+  refdata::CountryBandFlags flags;
   flags.entries.assign(601, "000000EU   XX");
-  logger::ProvinceTable provinces;
+  refdata::ProvinceTable provinces;
   struct Quiet : logger::LoadObserver {} quiet;
   logger::LoadOutcome out =
-      logger::LoadQsoLines(logger::SkipLines(all, logger::kHeaderRecordCount), {log, flags, provinces, 600}, quiet);
+      logger::LoadQsoLines(logger::SkipLines(all, contest::kHeaderRecordCount), {log, flags, provinces, 600}, quiet);
   EXPECT_EQ(out.stop, logger::LoadStop::kEndOfFile);
   EXPECT_EQ(log.totalQsos, 1);
   EXPECT_EQ(log.totalPoints, 2);

@@ -5,9 +5,10 @@
 #include <chrono>
 #include <thread>
 
-#include "logger/contest_file.h"
+#include "contest/contest_file.h"
 #include "platform/files.h"
 #include "tests/support/tmux_session.h"
+#include "logger/shared_names.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using testing_support::TmuxSession;
 constexpr const char* kWrapper =
     "\"$0\" </dev/tty; echo $? > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"; sleep 60; tmux kill-server";
 
-std::string Line(std::string_view text) { return logger::RecordText(text) + "\r\n"; }
+std::string Line(std::string_view text) { return contest::RecordText(text) + "\r\n"; }
 
 std::string WaitForFile(const std::string& path) {
   for (int i = 0; i < 300; ++i) {
@@ -78,7 +79,7 @@ TEST_F(NewContest, HomeEntrantFileIsCreatedAndItsStationRecordsWritten) {
 
   // Created, with its header records still blank until the form is confirmed.
   const std::string path = work_ + "/ZQA24.ALL";
-  EXPECT_EQ(platform::ReadWholeFile(path), logger::NewContestFileBytes(logger::ENTRANT_ON));
+  EXPECT_EQ(platform::ReadWholeFile(path), contest::NewContestFileBytes(contest::ENTRANT_ON));
   EXPECT_TRUE(session_->waitForText("ON Entrants"));
 
   typeLine("");  // Y
@@ -93,11 +94,11 @@ TEST_F(NewContest, HomeEntrantFileIsCreatedAndItsStationRecordsWritten) {
   EXPECT_EQ(WaitForFile(work_ + "/result"), "0\n");
   std::string expected;
   const char* values[] = {"ON4ABC", "Ann Operator", "1 High Street", "Lowtown", "", "", "", "SSB", "AN", "", ""};
-  for (const char* v : values) expected += Line(logger::MarkHeaderRecord(v));
+  for (const char* v : values) expected += Line(contest::MarkHeaderRecord(v));
   const std::string bytes = platform::ReadWholeFile(path).value_or("");
-  ASSERT_EQ(bytes.size(), 12u * logger::kRecordBytes);
-  EXPECT_EQ(bytes.substr(logger::kRecordBytes), expected);
-  logger::LogStatus status = logger::ParseLogStatusRecord(bytes.substr(0, logger::kRecordTextLength));
+  ASSERT_EQ(bytes.size(), 12u * contest::kRecordBytes);
+  EXPECT_EQ(bytes.substr(contest::kRecordBytes), expected);
+  contest::LogStatus status = contest::ParseLogStatusRecord(bytes.substr(0, contest::kRecordTextLength));
   EXPECT_EQ(status.contestType, 19);
   EXPECT_EQ(status.savedQsoCount, 0);
 }

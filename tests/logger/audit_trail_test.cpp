@@ -1,10 +1,12 @@
-#include "logger/audit_trail.h"
+#include "contest/audit_trail.h"
 
 #include <gtest/gtest.h>
 
-#include "logger/contest_choice.h"
+#include "logger/startup/contest_choice.h"
 #include "logger/logger_state.h"
 #include "tests/logger/startup_screen_fixture.h"
+#include "logger/log/audit_writer.h"
+#include "logger/shared_names.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "logger/backup.h"
+#include "logger/log/backup.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,10 +6,11 @@
 
 #include <cstdlib>
 
-#include "logger/contest_choice.h"
+#include "logger/startup/contest_choice.h"
 #include "logger/logger_state.h"
 #include "platform/environment.h"
 #include "tests/logger/startup_screen_fixture.h"
+#include "logger/log/contest_file_access.h"
 
 namespace {
 

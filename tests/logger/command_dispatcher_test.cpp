@@ -1,4 +1,4 @@
-#include "logger/command_dispatcher.h"
+#include "logger/commands/command_dispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/typed_commands.h"
-#include "logger/settings_prompts.h"
+#include "logger/commands/settings_prompts.h"
 #include "tests/logger/command_world.h"
 
 namespace {

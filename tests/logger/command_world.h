@@ -10,8 +10,8 @@
 
 #include "console/configuration.h"
 #include "console/program_end.h"
-#include "logger/command_dispatcher.h"
-#include "logger/contest_choice.h"
+#include "logger/commands/command_dispatcher.h"
+#include "logger/startup/contest_choice.h"
 #include "logger/logger_state.h"
 #include "platform/clock.h"
 #include "platform/console.h"

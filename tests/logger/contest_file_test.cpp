@@ -1,4 +1,4 @@
-#include "logger/contest_file.h"
+#include "contest/contest_file.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include "platform/files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_world.h"
+#include "logger/log/contest_file_access.h"
+#include "logger/shared_names.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
-#include "logger/country_file_loader.h"
+#include "logger/startup/country_file_loader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "console/program_end.h"
-#include "logger/country_lookup.h"
+#include "refdata/country_lookup.h"
 #include "tests/logger/refdata_world.h"
+#include "logger/shared_names.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(CountryFileLoader, LoadsTheTablesAndShowsTheCounts) {
   logger::LoadCountryFile(w.state);
   EXPECT_EQ(w.state.countryTable.count, 13);
   EXPECT_EQ(w.state.prefixTable.prefixCount(), 51);
-  EXPECT_EQ(logger::LookupCallCountry(w.state.prefixTable, "ON4ABC", 19).country, 4);
+  EXPECT_EQ(refdata::LookupCallCountry(w.state.prefixTable, "ON4ABC", 19).country, 4);
   EXPECT_EQ(w.world.text(6, 48, 21), "Reading DXCC.CTY file");
   EXPECT_EQ(w.world.text(7, 70, 4), " 13 ");
   EXPECT_EQ(w.world.text(8, 70, 4), " 51 ");
@@ -59,8 +60,8 @@ TEST(CountryFileLoader, FaultyEntryIsReportedAndLoadingGoesOn) {
   EXPECT_TRUE(w.paused(8000, " Error in CTY file at line 4"));
   EXPECT_EQ(w.world.tones.calls.size(), 1u);
   EXPECT_EQ(w.state.countryTable.count, 3);
-  EXPECT_EQ(logger::LookupCallCountry(w.state.prefixTable, "CC1X", 19).country, 3);
-  EXPECT_EQ(logger::LookupCallCountry(w.state.prefixTable, "BB1X", 19).country, 0);
+  EXPECT_EQ(refdata::LookupCallCountry(w.state.prefixTable, "CC1X", 19).country, 3);
+  EXPECT_EQ(refdata::LookupCallCountry(w.state.prefixTable, "BB1X", 19).country, 0);
   EXPECT_EQ(w.row(25), "");
 }
 
@@ -79,11 +80,11 @@ TEST(CountryFileLoader, PrefixLimit) {
   EXPECT_EQ(w.state.prefixTable.prefixCount(), 4000);
   EXPECT_EQ(w.row(25), " Prefix Limit4000exceeded");
   // The prefix over the limit took the place of the last one.
-  EXPECT_EQ(logger::LookupCallCountry(w.state.prefixTable, "Z1", 19).country, 41);
-  int country = -1, exact = logger::kWholeTextOnly;
-  logger::LookupCountry(w.state.prefixTable, "P3999", country, exact, w.state.prefixTable.prefixCount());
+  EXPECT_EQ(refdata::LookupCallCountry(w.state.prefixTable, "Z1", 19).country, 41);
+  int country = -1, exact = refdata::kWholeTextOnly;
+  refdata::LookupCountry(w.state.prefixTable, "P3999", country, exact, w.state.prefixTable.prefixCount());
   EXPECT_EQ(country, 0);
-  EXPECT_EQ(logger::LookupCallCountry(w.state.prefixTable, "P3998", 19).country, 40);
+  EXPECT_EQ(refdata::LookupCallCountry(w.state.prefixTable, "P3998", 19).country, 40);
   EXPECT_EQ(w.world.text(7, 70, 4), " 41 ");
 }
 

@@ -1,4 +1,4 @@
-#include "logger/exchange_checks.h"
+#include "logger/entry/exchange_checks.h"
 
 #include <gtest/gtest.h>
 

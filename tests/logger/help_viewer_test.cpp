@@ -1,4 +1,4 @@
-#include "logger/help_viewer.h"
+#include "logger/commands/help_viewer.h"
 
 #include <set>
 #include <string_view>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/configuration.h"
-#include "logger/command_dispatcher.h"
+#include "logger/commands/command_dispatcher.h"
 #include "logger/logger_state.h"
 #include "platform/clock.h"
 #include "platform/console.h"

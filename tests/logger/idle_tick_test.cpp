@@ -4,7 +4,7 @@
 
 #include "console/console_services.h"
 #include "logger/logger_state.h"
-#include "logger/logging_hooks.h"
+#include "logger/windows/logging_hooks.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/test_console.h"

@@ -1,4 +1,4 @@
-#include "logger/list_file.h"
+#include "refdata/list_file.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,12 @@
 #include <string>
 
 #include "tests/logger/refdata_world.h"
+#include "logger/startup/reference_loaders.h"
+#include "logger/shared_names.h"
 
 namespace {
 
-using logger::ListEntryOfLine;
+using refdata::ListEntryOfLine;
 using testing_support::RefDataWorld;
 
 TEST(ListFile, LineRules) {
@@ -35,25 +37,25 @@ TEST(ListFile, LoadsAndFindsByNormalisedCall) {
   RefDataWorld w;
   w.copyFixture("CLUB.LST", "CLUB.LST");
   ASSERT_TRUE(logger::LoadListFile(w.state, "club"));
-  const logger::ListTable& t = w.state.listTable;
+  const refdata::ListTable& t = w.state.listTable;
   EXPECT_TRUE(t.loaded);
   EXPECT_EQ(t.count, 5);
   EXPECT_EQ(w.state.tk.settings.listFileName, "CLUB");
   EXPECT_TRUE(w.paused(1500, "    Loading CLUB.LST          5"));
   w.world.show();
   EXPECT_EQ(w.row(25), "");
-  EXPECT_EQ(logger::FindListInfo(t, "ON4AAA"), "1234 Antwerpen      ");
-  EXPECT_EQ(logger::FindListInfo(t, "ON4AAA/P"), "1234 Antwerpen      ");
-  EXPECT_EQ(logger::FindListInfo(t, "PA/DL1ABC"), "member 99           ");
-  EXPECT_EQ(logger::FindListInfo(t, "DL1ABC/EA8"), "member 99           ");
-  EXPECT_EQ(logger::FindListInfo(t, "ON5BBB"), "2345 Brussel        ");
-  EXPECT_EQ(logger::FindListInfo(t, "ON4AAB"), std::nullopt);
+  EXPECT_EQ(refdata::FindListInfo(t, "ON4AAA"), "1234 Antwerpen      ");
+  EXPECT_EQ(refdata::FindListInfo(t, "ON4AAA/P"), "1234 Antwerpen      ");
+  EXPECT_EQ(refdata::FindListInfo(t, "PA/DL1ABC"), "member 99           ");
+  EXPECT_EQ(refdata::FindListInfo(t, "DL1ABC/EA8"), "member 99           ");
+  EXPECT_EQ(refdata::FindListInfo(t, "ON5BBB"), "2345 Brussel        ");
+  EXPECT_EQ(refdata::FindListInfo(t, "ON4AAB"), std::nullopt);
 }
 
 TEST(ListFile, NothingIsFoundBeforeAListIsLoaded) {
-  logger::ListTable t;
-  ASSERT_TRUE(logger::AddListEntry(t, *ListEntryOfLine("ON4AAA info")));
-  EXPECT_EQ(logger::FindListInfo(t, "ON4AAA"), std::nullopt);
+  refdata::ListTable t;
+  ASSERT_TRUE(refdata::AddListEntry(t, *ListEntryOfLine("ON4AAA info")));
+  EXPECT_EQ(refdata::FindListInfo(t, "ON4AAA"), std::nullopt);
 }
 
 TEST(ListFile, SecondLoadAddsBehindTheFirst) {
@@ -61,16 +63,16 @@ TEST(ListFile, SecondLoadAddsBehindTheFirst) {
   w.copyFixture("CLUB.LST", "CLUB.LST");
   ASSERT_TRUE(logger::LoadListFile(w.state, "CLUB"));
   ASSERT_TRUE(logger::LoadListFile(w.state, "CLUB"));
-  const logger::ListTable& t = w.state.listTable;
+  const refdata::ListTable& t = w.state.listTable;
   EXPECT_EQ(t.count, 10);
   int bucket = 0;
-  logger::HashWorkedCall("ON4AAA", bucket);
+  refdata::HashWorkedCall("ON4AAA", bucket);
   std::vector<int> chain;
   for (int i = t.listBucketFirst[static_cast<size_t>(bucket)]; i != 0; i = t.listEntryNext[static_cast<size_t>(i)]) {
     if (t.entries[static_cast<size_t>(i)].starts_with("ON4AAA ")) chain.push_back(i);
   }
   EXPECT_EQ(chain, (std::vector<int>{1, 5, 6, 10}));
-  EXPECT_EQ(logger::FindListInfo(t, "ON4AAA"), "1234 Antwerpen      ");
+  EXPECT_EQ(refdata::FindListInfo(t, "ON4AAA"), "1234 Antwerpen      ");
 }
 
 TEST(ListFile, MissingListKeepsTheListLoadedBefore) {
@@ -84,7 +86,7 @@ TEST(ListFile, MissingListKeepsTheListLoadedBefore) {
   EXPECT_EQ(w.world.tones.calls.size(), 1u);
   EXPECT_EQ(w.state.listTable.count, 5);
   EXPECT_EQ(w.state.tk.settings.listFileName, "CLUB");
-  EXPECT_EQ(logger::FindListInfo(w.state.listTable, "ON4AAA"), "1234 Antwerpen      ");
+  EXPECT_EQ(refdata::FindListInfo(w.state.listTable, "ON4AAA"), "1234 Antwerpen      ");
 }
 
 TEST(ListFile, NameThatIsNoPlainFileNameIsNeverOpened) {
@@ -104,9 +106,9 @@ TEST(ListFile, AtMost19999EntriesInAll) {
   w.write("BIG.LST", text);
   ASSERT_TRUE(logger::LoadListFile(w.state, "BIG"));
   ASSERT_TRUE(logger::LoadListFile(w.state, "BIG"));
-  EXPECT_EQ(w.state.listTable.count, logger::MAX_LIST_ENTRIES);
-  EXPECT_EQ(logger::FindListInfo(w.state.listTable, "K14999X"), "info 14999          ");
-  EXPECT_FALSE(logger::AddListEntry(w.state.listTable, *ListEntryOfLine("ON4AAA info")));
+  EXPECT_EQ(w.state.listTable.count, refdata::MAX_LIST_ENTRIES);
+  EXPECT_EQ(refdata::FindListInfo(w.state.listTable, "K14999X"), "info 14999          ");
+  EXPECT_FALSE(refdata::AddListEntry(w.state.listTable, *ListEntryOfLine("ON4AAA info")));
 }
 
 }  // namespace

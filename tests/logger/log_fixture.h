@@ -4,12 +4,13 @@
 
 #include <string>
 
-#include "logger/country_band_flags.h"
-#include "logger/country_file.h"
+#include "refdata/country_band_flags.h"
+#include "refdata/country_file.h"
 #include "logger/logger_state.h"
-#include "logger/multiplier_file.h"
+#include "refdata/multiplier_file.h"
 #include "platform/files.h"
 #include "tests/support/generated_log.h"
+#include "logger/shared_names.h"
 
 namespace testing_support {
 
@@ -20,11 +21,11 @@ inline std::string ShippedFile(const std::string& name) {
 // The reference data as the start-up leaves it: the home entrants' country
 // file and the multiplier file.
 inline void LoadShippedReferenceData(logger::LoggerState& st) {
-  logger::CountryFileContents c = logger::ParseCountryFile(ShippedFile("DXCC.CTY"));
+  refdata::CountryFileContents c = refdata::ParseCountryFile(ShippedFile("DXCC.CTY"));
   st.countryTable = std::move(c.countries);
   st.prefixTable = std::move(c.prefixes);
-  logger::BuildCountryBandFlags(st.countryTable, st.countryBandFlags);
-  st.provinceTable = logger::ParseMultiplierFile(ShippedFile("ZQA.MLT")).table;
+  refdata::BuildCountryBandFlags(st.countryTable, st.countryBandFlags);
+  st.provinceTable = refdata::ParseMultiplierFile(ShippedFile("ZQA.MLT")).table;
   st.provinceTable.loaded = true;
 }
 

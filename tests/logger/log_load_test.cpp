@@ -1,20 +1,21 @@
-#include "logger/log_load.h"
+#include "logger/log/log_load.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "console/basic_text.h"
-#include "logger/band_select.h"
-#include "logger/callsign_hash.h"
-#include "logger/contest_choice.h"
-#include "logger/entry_line_layout.h"
-#include "logger/log_tables.h"
-#include "logger/qso_record_composer.h"
-#include "logger/start_contest.h"
-#include "logger/utc_time.h"
+#include "logger/log/band_select.h"
+#include "refdata/callsign_hash.h"
+#include "logger/startup/contest_choice.h"
+#include "logger/entry/entry_line_layout.h"
+#include "logger/log/log_tables.h"
+#include "logger/log/qso_record_composer.h"
+#include "logger/startup/start_contest.h"
+#include "contest/utc_time.h"
 #include "tests/logger/log_fixture.h"
 #include "tests/logger/startup_screen_fixture.h"
+#include "logger/shared_names.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "logger/log_window.h"
+#include "logger/windows/log_window.h"
 
 #include <gtest/gtest.h>
 
-#include "logger/window_commands.h"
+#include "logger/commands/window_commands.h"
 #include "tests/logger/logging_world.h"
 
 namespace {
@@ -12,22 +12,22 @@ using testing_support::LoggingWorld;
 // A logged QSO record: the fields at their columns, the rest blank.
 std::string Record(int number, char band, const std::string& call, const std::string& marks,
                    const std::string& points) {
-  std::string r = logger::BlankRecord();
-  logger::put(r, logger::qso::kModeDigit, "0");
-  logger::put(r, logger::qso::kBandDigit, std::string(1, band));
-  logger::put(r, logger::qso::kCallsign, call);
-  logger::put(r, logger::qso::kQsoDate, "020324");
-  logger::put(r, logger::qso::kQsoTime, "1159" + std::string(number < 10 ? "0" : "") + std::to_string(number % 60));
-  logger::put(r, logger::qso::kRstSent, "599");
-  logger::put(r, logger::qso::kRstReceived, "579");
-  logger::put(r, logger::qso::kSerialReceived, "0042");
-  logger::put(r, logger::qso::kExchangeReceived, "AN");
-  logger::put(r, logger::qso::kCountryIndex, "193");
-  logger::put(r, logger::qso::kDupeMark, marks.substr(0, 1));
-  logger::put(r, logger::qso::kProvinceMultMark, marks.substr(1, 1));
-  logger::put(r, logger::qso::kCountryMultMark, marks.substr(2, 1));
-  logger::put(r, logger::qso::kQsoNumber, logger::FormatQsoNumber(number));
-  logger::put(r, logger::qso::kQsoPoints, points);
+  std::string r = contest::BlankRecord();
+  contest::put(r, contest::qso::kModeDigit, "0");
+  contest::put(r, contest::qso::kBandDigit, std::string(1, band));
+  contest::put(r, contest::qso::kCallsign, call);
+  contest::put(r, contest::qso::kQsoDate, "020324");
+  contest::put(r, contest::qso::kQsoTime, "1159" + std::string(number < 10 ? "0" : "") + std::to_string(number % 60));
+  contest::put(r, contest::qso::kRstSent, "599");
+  contest::put(r, contest::qso::kRstReceived, "579");
+  contest::put(r, contest::qso::kSerialReceived, "0042");
+  contest::put(r, contest::qso::kExchangeReceived, "AN");
+  contest::put(r, contest::qso::kCountryIndex, "193");
+  contest::put(r, contest::qso::kDupeMark, marks.substr(0, 1));
+  contest::put(r, contest::qso::kProvinceMultMark, marks.substr(1, 1));
+  contest::put(r, contest::qso::kCountryMultMark, marks.substr(2, 1));
+  contest::put(r, contest::qso::kQsoNumber, contest::FormatQsoNumber(number));
+  contest::put(r, contest::qso::kQsoPoints, points);
   return r;
 }
 
@@ -85,9 +85,9 @@ struct LineCase {
 TEST(LogWindow, LogLineFields) {
   std::string bothMarks = Record(10123, '2', "VE3ABC", " MM", "03");
   std::string zeroSerial = Record(7, '6', "OH2BH", "   ", "01");
-  logger::put(zeroSerial, logger::qso::kSerialReceived, "0000");
+  contest::put(zeroSerial, contest::qso::kSerialReceived, "0000");
   std::string textSerial = Record(8, '1', "K1AR", "   ", "10");
-  logger::put(textSerial, logger::qso::kSerialReceived, "0AB ");
+  contest::put(textSerial, contest::qso::kSerialReceived, "0AB ");
   const LineCase cases[] = {
       {"dupe", 19, "Y", Record(5, '3', "DL1ABC", "DMM", "02"),
        " 20m 11:59  005  DL1ABC       579  042 AN  0 M    "},

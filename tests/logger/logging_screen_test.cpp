@@ -1,11 +1,13 @@
-#include "logger/logging_screen.h"
+#include "logger/entry/logging_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "logger/entry_line_layout.h"
-#include "logger/qso_points.h"
-#include "logger/worked_call.h"
+#include "logger/entry/entry_line_layout.h"
+#include "logger/log/qso_points.h"
+#include "logger/log/worked_call.h"
 #include "tests/logger/logging_world.h"
+#include "logger/log/contest_file_access.h"
+#include "logger/startup/reference_loaders.h"
 
 namespace {
 
@@ -53,9 +55,9 @@ TEST(LoggingScreen, HomeEntrantLogsCwQsosWithSerialsAndProvinces) {
 
   // Every logged QSO is in the audit trail as its record.
   const std::string all = w.contestFile();
-  EXPECT_TRUE(w.dir.read("ZQA24.AUD").starts_with(all.substr(static_cast<size_t>(logger::RecordOffset(13)))));
+  EXPECT_TRUE(w.dir.read("ZQA24.AUD").starts_with(all.substr(static_cast<size_t>(contest::RecordOffset(13)))));
   // The status record counts them.
-  EXPECT_EQ(logger::ParseLogStatusRecord(all.substr(0, 54)).savedQsoCount, 4);
+  EXPECT_EQ(contest::ParseLogStatusRecord(all.substr(0, 54)).savedQsoCount, 4);
 }
 
 TEST(LoggingScreen, DxEntrantCountsProvincesAndCountriesPerBand) {
@@ -233,7 +235,7 @@ TEST(LoggingScreen, ReloadGivesTheSameScoreMarksAndDupes) {
   again.contest.station = w.st.contest.station;
   logger::LoadMultiplierFile(again);
   logger::LoadCountryFile(again);
-  logger::BuildCountryBandFlags(again.countryTable, again.countryBandFlags);
+  refdata::BuildCountryBandFlags(again.countryTable, again.countryBandFlags);
   logger::ReloadContestFile(again);
 
   const logger::LogTables& a = w.st.logTables;

@@ -13,19 +13,22 @@
 
 #include "console/configuration.h"
 #include "console/program_end.h"
-#include "logger/contest_choice.h"
-#include "logger/contest_file.h"
-#include "logger/country_band_flags.h"
-#include "logger/country_file_loader.h"
-#include "logger/log_load.h"
+#include "logger/startup/contest_choice.h"
+#include "contest/contest_file.h"
+#include "refdata/country_band_flags.h"
+#include "logger/startup/country_file_loader.h"
+#include "logger/log/log_load.h"
 #include "logger/logger_state.h"
-#include "logger/multiplier_file.h"
-#include "logger/start_contest.h"
+#include "refdata/multiplier_file.h"
+#include "logger/startup/start_contest.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/test_console.h"
 #include "platform/tones.h"
 #include "tests/support/temp_dir.h"
+#include "logger/log/contest_file_access.h"
+#include "logger/startup/reference_loaders.h"
+#include "logger/shared_names.h"
 
 namespace testing_support {
 
@@ -129,7 +132,7 @@ struct LoggingWorld {
     copyShipped(st.countryFileName);
     copyShipped("ZQA.MLT");
     logger::SetContestName(st, "ZQA24");
-    std::string bytes = logger::NewContestFileBytes(contestType);
+    std::string bytes = contest::NewContestFileBytes(contestType);
     setStationRecord(bytes, 2, ownCall);
     setStationRecord(bytes, 9, mode);
     dir.write("ZQA24.ALL", bytes);
@@ -140,9 +143,9 @@ struct LoggingWorld {
                                std::filesystem::copy_options::overwrite_existing);
   }
   static void setStationRecord(std::string& bytes, int record, const std::string& value) {
-    const size_t at = static_cast<size_t>(logger::RecordOffset(record));
-    std::string rec = logger::RewriteStationRecord(bytes.substr(at, logger::kRecordTextLength), record, value);
-    bytes.replace(at, logger::kRecordTextLength, rec);
+    const size_t at = static_cast<size_t>(contest::RecordOffset(record));
+    std::string rec = contest::RewriteStationRecord(bytes.substr(at, contest::kRecordTextLength), record, value);
+    bytes.replace(at, contest::kRecordTextLength, rec);
   }
 
   // QSO lines after those already in the contest file.
@@ -158,12 +161,12 @@ struct LoggingWorld {
     logger::ReadLogStatusRecord(st);
     logger::ContestFileState& cf = st.contest;
     auto station = platform::ReadWholeFile(cf.contestFilePath).value_or("");
-    cf.station.ownCall = logger::Trim(station.substr(static_cast<size_t>(logger::RecordOffset(2)), 12));
+    cf.station.ownCall = contest::Trim(station.substr(static_cast<size_t>(contest::RecordOffset(2)), 12));
     cf.station.stationMode =
-        logger::Trim(station.substr(static_cast<size_t>(logger::RecordOffset(9)), 18));
+        contest::Trim(station.substr(static_cast<size_t>(contest::RecordOffset(9)), 18));
     logger::LoadMultiplierFile(st);
     logger::LoadCountryFile(st);
-    logger::BuildCountryBandFlags(st.countryTable, st.countryBandFlags);
+    refdata::BuildCountryBandFlags(st.countryTable, st.countryBandFlags);
     logger::ReloadContestFile(st);
   }
 
@@ -206,14 +209,14 @@ struct LoggingWorld {
   // QSO n of the contest file (54 bytes), date and time masked with "#".
   std::string qso(int n) const {
     std::string all = contestFile();
-    const size_t at = static_cast<size_t>(logger::RecordOffset(logger::QsoRecordNumber(n)));
-    if (at + logger::kRecordBytes > all.size()) return "<no QSO " + std::to_string(n) + ">";
-    std::string rec = all.substr(at, logger::kRecordTextLength);
+    const size_t at = static_cast<size_t>(contest::RecordOffset(contest::QsoRecordNumber(n)));
+    if (at + contest::kRecordBytes > all.size()) return "<no QSO " + std::to_string(n) + ">";
+    std::string rec = all.substr(at, contest::kRecordTextLength);
     rec.replace(14, 12, std::string(12, '#'));
     return rec;
   }
   int qsoCount() const {
-    return static_cast<int>(contestFile().size() / logger::kRecordBytes) - logger::kHeaderRecordCount;
+    return static_cast<int>(contestFile().size() / contest::kRecordBytes) - contest::kHeaderRecordCount;
   }
 
   TempDir dir;

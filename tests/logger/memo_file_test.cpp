@@ -1,4 +1,4 @@
-#include "logger/memo_file.h"
+#include "refdata/memo_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "tests/logger/refdata_world.h"
+#include "logger/startup/reference_loaders.h"
+#include "logger/shared_names.h"
 
 namespace {
 
 using testing_support::RefDataWorld;
 
 TEST(MemoFile, LinesWithoutTheirStamp) {
-  logger::SkedList list = logger::ReadMemoLines(
+  refdata::SkedList list = refdata::ReadMemoLines(
       "12:00 1430 DL1ABC 14.025\r\n"
       "12:01 1 skipped: blank in column 8\r\n"
       "12:02 X\r\n"
@@ -24,8 +26,8 @@ TEST(MemoFile, LinesWithoutTheirStamp) {
 TEST(MemoFile, AtMost100Skeds) {
   std::string text;
   for (int i = 0; i < 105; ++i) text += "10:00 " + std::to_string(1000 + i) + " sked\n";
-  logger::SkedList list = logger::ReadMemoLines(text);
-  EXPECT_EQ(list.skedCount(), logger::MAX_SKEDS);
+  refdata::SkedList list = refdata::ReadMemoLines(text);
+  EXPECT_EQ(list.skedCount(), refdata::MAX_SKEDS);
   EXPECT_EQ(list.entries.back(), "1099 sked");
 }
 

@@ -1,22 +1,24 @@
-#include "logger/multiplier_file.h"
+#include "refdata/multiplier_file.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "console/program_end.h"
-#include "logger/province_lookup.h"
+#include "refdata/province_lookup.h"
 #include "tests/logger/refdata_world.h"
+#include "logger/startup/reference_loaders.h"
+#include "logger/shared_names.h"
 
 namespace {
 
-using logger::ParseMultiplierFile;
+using refdata::ParseMultiplierFile;
 using testing_support::RefDataWorld;
 
 TEST(MultiplierFile, FirstEntryFixesTheCodeWidth) {
   auto c = ParseMultiplierFile("# comment\n$ note\nAN=Antwerpen\nBRU=Brussel\nL=Limburg\n\nLONGER=x\n");
   ASSERT_EQ(c.corruptEntry, 0);
-  const logger::ProvinceTable& t = c.table;
+  const refdata::ProvinceTable& t = c.table;
   EXPECT_EQ(t.provinceCount, 5);
   EXPECT_EQ(t.provinceCodeLength, 2);
   EXPECT_EQ(t.provinceEntries[1], "000000AN");
@@ -56,7 +58,7 @@ TEST(MultiplierFile, LoadsTheShippedLayoutOnce) {
   RefDataWorld w;
   w.copyFixture("ZQA.MLT", "ZQA.MLT");
   logger::LoadMultiplierFile(w.state);
-  const logger::ProvinceTable& t = w.state.provinceTable;
+  const refdata::ProvinceTable& t = w.state.provinceTable;
   EXPECT_TRUE(t.loaded);
   EXPECT_EQ(t.provinceCount, 11);
   EXPECT_EQ(t.provinceCodeLength, 2);
@@ -108,7 +110,7 @@ TEST(ProvinceLookup, AbbreviationsOfTheTable) {
   for (const Case& c : cases) {
     std::string name = "old", code = "-";
     int found = -1;
-    logger::LookupProvince(w.state.provinceTable, c.kind, c.text, name, code, found);
+    refdata::LookupProvince(w.state.provinceTable, c.kind, c.text, name, code, found);
     EXPECT_EQ(found, c.found) << c.text;
     EXPECT_EQ(name, c.name) << c.text;
     EXPECT_EQ(code, c.code) << c.text;
@@ -116,17 +118,17 @@ TEST(ProvinceLookup, AbbreviationsOfTheTable) {
 }
 
 TEST(ProvinceLookup, OnlyTheLoadedProvincesAreSearched) {
-  logger::ProvinceTable t = ParseMultiplierFile("AN=Antwerpen\nBR=Brussel\n").table;
+  refdata::ProvinceTable t = ParseMultiplierFile("AN=Antwerpen\nBR=Brussel\n").table;
   t.provinceCount = 1;
   std::string name, code;
   int found = -1;
-  logger::LookupProvince(t, 1, "BR", name, code, found);
+  refdata::LookupProvince(t, 1, "BR", name, code, found);
   EXPECT_EQ(found, 0);
-  EXPECT_TRUE(logger::SetProvinceBandFlag(t, 1, 6));
+  EXPECT_TRUE(refdata::SetProvinceBandFlag(t, 1, 6));
   EXPECT_EQ(t.provinceEntries[1], "000001AN");
-  EXPECT_FALSE(logger::SetProvinceBandFlag(t, 2, 1));
-  EXPECT_FALSE(logger::SetProvinceBandFlag(t, 0, 1));
-  EXPECT_FALSE(logger::SetProvinceBandFlag(t, 1, 0));
+  EXPECT_FALSE(refdata::SetProvinceBandFlag(t, 2, 1));
+  EXPECT_FALSE(refdata::SetProvinceBandFlag(t, 0, 1));
+  EXPECT_FALSE(refdata::SetProvinceBandFlag(t, 1, 0));
 }
 
 }  // namespace

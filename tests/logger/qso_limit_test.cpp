@@ -1,8 +1,8 @@
-#include "logger/qso_limit.h"
+#include "logger/log/qso_limit.h"
 
 #include <gtest/gtest.h>
 
-#include "logger/logger_limits.h"
+#include "logger/log/logger_limits.h"
 #include "tests/logger/logging_world.h"
 #include "tests/support/generated_log.h"
 
@@ -28,7 +28,7 @@ TEST(QsoLimit, TheLastQsoIsLoggedAndAuditedThenTheProgramEnds) {
   EXPECT_TRUE(w.screen.everShown(12, 13, "The log holds 20000 QSOs"));
   const std::string all = w.contestFile();
   // Both QSOs reached the audit trail, the last one too.
-  EXPECT_EQ(w.dir.read("ZQA24.AUD"), all.substr(all.size() - 2 * logger::kRecordBytes));
+  EXPECT_EQ(w.dir.read("ZQA24.AUD"), all.substr(all.size() - 2 * contest::kRecordBytes));
 }
 
 TEST(QsoLimit, AFullLogTakesNoFurtherQso) {

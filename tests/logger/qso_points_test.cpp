@@ -1,4 +1,4 @@
-#include "logger/qso_points.h"
+#include "logger/log/qso_points.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
-#include "logger/qso_record_composer.h"
+#include "logger/log/qso_record_composer.h"
 
 #include <gtest/gtest.h>
 
-#include "logger/contest_file.h"
+#include "contest/contest_file.h"
+#include "logger/shared_names.h"
 
 namespace {
 

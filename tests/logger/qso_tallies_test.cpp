@@ -1,10 +1,11 @@
-#include "logger/qso_tallies.h"
+#include "logger/log/qso_tallies.h"
 
 #include <gtest/gtest.h>
 
-#include "logger/contest_file.h"
-#include "logger/log_indexes.h"
-#include "logger/worked_call.h"
+#include "contest/contest_file.h"
+#include "logger/log/log_indexes.h"
+#include "logger/log/worked_call.h"
+#include "logger/shared_names.h"
 
 namespace logger {
 namespace {

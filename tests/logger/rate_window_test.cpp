@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "logger/window_commands.h"
+#include "logger/commands/window_commands.h"
 #include "tests/logger/logging_world.h"
 
 namespace {
@@ -11,20 +11,20 @@ using testing_support::LoggingWorld;
 std::vector<std::string> Qsos(int count, int gapSeconds) {
   std::vector<std::string> out;
   for (int n = 1; n <= count; ++n) {
-    std::string r = logger::BlankRecord();
+    std::string r = contest::BlankRecord();
     const int s = 11 * 3600 + (n - 1) * gapSeconds;
     char time[32];
     std::snprintf(time, sizeof time, "%02d%02d%02d", s / 3600, s / 60 % 60, s % 60);
-    logger::put(r, logger::qso::kModeDigit, "0");
-    logger::put(r, logger::qso::kBandDigit, "3");
-    logger::put(r, logger::qso::kCallsign, "DL" + std::to_string(n) + "AA");
-    logger::put(r, logger::qso::kQsoDate, "020324");
-    logger::put(r, logger::qso::kQsoTime, time);
-    logger::put(r, logger::qso::kRstSent, "599");
-    logger::put(r, logger::qso::kRstReceived, "599");
-    logger::put(r, logger::qso::kCountryIndex, "088");
-    logger::put(r, logger::qso::kQsoNumber, logger::FormatQsoNumber(n));
-    logger::put(r, logger::qso::kQsoPoints, "02");
+    contest::put(r, contest::qso::kModeDigit, "0");
+    contest::put(r, contest::qso::kBandDigit, "3");
+    contest::put(r, contest::qso::kCallsign, "DL" + std::to_string(n) + "AA");
+    contest::put(r, contest::qso::kQsoDate, "020324");
+    contest::put(r, contest::qso::kQsoTime, time);
+    contest::put(r, contest::qso::kRstSent, "599");
+    contest::put(r, contest::qso::kRstReceived, "599");
+    contest::put(r, contest::qso::kCountryIndex, "088");
+    contest::put(r, contest::qso::kQsoNumber, contest::FormatQsoNumber(n));
+    contest::put(r, contest::qso::kQsoPoints, "02");
     out.push_back(r);
   }
   return out;

@@ -1,4 +1,4 @@
-#include "logger/run_logger.h"
+#include "logger/startup/run_logger.h"
 
 #include <gtest/gtest.h>
 

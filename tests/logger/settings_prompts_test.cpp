@@ -1,4 +1,4 @@
-#include "logger/settings_prompts.h"
+#include "logger/commands/settings_prompts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "logger/audit_trail.h"
-#include "logger/command_dispatcher.h"
-#include "logger/contest_file.h"
-#include "logger/run_logger.h"
+#include "contest/audit_trail.h"
+#include "logger/commands/command_dispatcher.h"
+#include "contest/contest_file.h"
+#include "logger/startup/run_logger.h"
 #include "tests/logger/command_world.h"
 #include "tests/support/generated_log.h"
+#include "logger/shared_names.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void LoadLog(CommandWorld& w, int qsos) {
   for (int n = 1; n <= qsos; ++n) w.st.logTables.qsoTable[static_cast<size_t>(n)] = records[static_cast<size_t>(n - 1)];
   w.st.logTables.totalQsos = qsos;
   w.st.nextQsoNumber = qsos + 1;
-  w.st.contest.status.contestType = logger::ENTRANT_DX;
+  w.st.contest.status.contestType = contest::ENTRANT_DX;
   w.st.contest.logLoaded = true;
 }
 
@@ -39,7 +40,7 @@ WhenTheNotesWait TypeEnd(CommandWorld& w) {
   WhenTheNotesWait seen;
   w.screen.type(" ");
   w.screen.onFirstRead = [&] {
-    seen.statusRecord = logger::GetContestRecord(w.st.contest.contestFilePath, 1).value_or("");
+    seen.statusRecord = contest::GetContestRecord(w.st.contest.contestFilePath, 1).value_or("");
     seen.ini = w.file("QM.INI");
     seen.audit = w.file("ZQA24.AUD");
     seen.notesShown = w.now(15, 18, 40) == "Use QMCHECK to create your Cabrillo log.";
@@ -53,7 +54,7 @@ TEST(ShutDown, EmptyLogWritesTheStatusAndTheConfigurationButNoAuditLine) {
   LoadLog(w, 0);
   WhenTheNotesWait seen = TypeEnd(w);
   EXPECT_TRUE(seen.notesShown);
-  logger::LogStatus status = logger::ParseLogStatusRecord(seen.statusRecord);
+  contest::LogStatus status = contest::ParseLogStatusRecord(seen.statusRecord);
   EXPECT_EQ(status.savedQsoCount, 0);
   EXPECT_GT(status.saveStamp, 0);
   EXPECT_EQ(seen.ini, console::FormatConfiguration(w.st.tk));
@@ -71,13 +72,13 @@ TEST(ShutDown, LogWithQsosAppendsTheShutdownLineBeforeTheClosingScreens) {
   w.st.tk.settings.auditText = 1;
   WhenTheNotesWait seen = TypeEnd(w);
   EXPECT_TRUE(seen.notesShown);
-  EXPECT_EQ(logger::ParseLogStatusRecord(seen.statusRecord).savedQsoCount, 2);
+  EXPECT_EQ(contest::ParseLogStatusRecord(seen.statusRecord).savedQsoCount, 2);
   EXPECT_EQ(seen.ini, console::FormatConfiguration(w.st.tk));
   EXPECT_EQ(seen.audit, w.st.logTables.qsoTable[2] + " Shutdown \r\n");
   EXPECT_EQ(w.file("ZQA24.TXT"),
-            logger::FormatAuditTextLine(logger::kAuditShutdown, w.st.logTables.qsoTable[2], "") + "\r\n");
+            contest::FormatAuditTextLine(contest::kAuditShutdown, w.st.logTables.qsoTable[2], "") + "\r\n");
   // The QSO records themselves are untouched.
-  EXPECT_EQ(logger::GetContestRecord(w.st.contest.contestFilePath, logger::QsoRecordNumber(2)),
+  EXPECT_EQ(contest::GetContestRecord(w.st.contest.contestFilePath, contest::QsoRecordNumber(2)),
             w.st.logTables.qsoTable[2]);
 }
 

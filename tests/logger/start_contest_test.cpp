@@ -1,9 +1,10 @@
-#include "logger/start_contest.h"
+#include "logger/startup/start_contest.h"
 
 #include <gtest/gtest.h>
 
-#include "logger/contest_file.h"
+#include "contest/contest_file.h"
 #include "tests/logger/startup_screen_fixture.h"
+#include "logger/shared_names.h"
 
 namespace {
 

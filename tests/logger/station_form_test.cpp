@@ -1,10 +1,12 @@
-#include "logger/station_form.h"
+#include "logger/startup/station_form.h"
 
 #include <gtest/gtest.h>
 
-#include "logger/contest_choice.h"
-#include "logger/contest_file.h"
+#include "logger/startup/contest_choice.h"
+#include "contest/contest_file.h"
 #include "tests/logger/startup_screen_fixture.h"
+#include "logger/log/contest_file_access.h"
+#include "logger/shared_names.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "console/field_input.h"
+#include "console/field/field_input.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/terminal_console.h"

@@ -10,8 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "logger/call_normalise.h"
-#include "logger/contest_file.h"
+#include "refdata/call_normalise.h"
+#include "contest/contest_file.h"
+#include "logger/shared_names.h"
 
 namespace testing_support {
 
@@ -50,8 +51,8 @@ inline std::string MakeQsoRecord(const QsoFields& q, int number) {
   return rec;
 }
 
-inline std::string ContestFileOf(const std::vector<std::string>& records, int contestType = logger::ENTRANT_DX) {
-  std::string bytes = logger::NewContestFileBytes(contestType);
+inline std::string ContestFileOf(const std::vector<std::string>& records, int contestType = contest::ENTRANT_DX) {
+  std::string bytes = contest::NewContestFileBytes(contestType);
   for (const std::string& r : records) bytes += r + "\r\n";
   return bytes;
 }
@@ -86,7 +87,7 @@ inline std::vector<std::string> GenerateLog(int count, int countryCount, int pro
     q.province = next() % 4 == 0 ? 1 + static_cast<int>(next() % static_cast<uint32_t>(provinceCount)) : 0;
     q.mode = next() % 5 == 0 ? '1' : '0';
     q.points = 1 + static_cast<int>(next() % 10);
-    q.dupe = !worked.insert({logger::NormalisedCall(q.call), q.band}).second;
+    q.dupe = !worked.insert({refdata::NormalisedCall(q.call), q.band}).second;
     if (!q.dupe) {
       q.countryMult = countryWorked.insert({q.country, q.band}).second;
       q.provinceMult = q.province > 0 && provinceWorked.insert({q.province, q.band}).second;

@@ -1,0 +1,213 @@
+#include "checker/loader/contest_loader.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "checker/checker_country.h"
+#include "checker/checker_screen.h"
+#include "checker/checker_text.h"
+#include "checker/loader/contest_reader.h"
+#include "checker/loader/contest_rules.h"
+#include "checker/loader/header_values.h"
+#include "checker/menu_options.h"
+#include "checker/qso_accounting.h"
+#include "console/basic_text.h"
+#include "refdata/country_lookup.h"
+#include "console/console_services.h"
+#include "console/program_end.h"
+#include "platform/files.h"
+
+namespace checker {
+
+namespace {
+
+constexpr std::string_view kRuler = ".........1.........2.........3.........4.........5.........6....";
+constexpr int kProgressEvery = 20;
+constexpr int kCountRow = 5;
+constexpr int kCountCol = 64;
+constexpr int kSprintSerialColumn = 27;
+constexpr int kLongFrequencyHighColumn = 51;
+
+[[noreturn]] void ReportLengthError(CheckerState& state, int lineNumber, const std::string& line) {
+  console::Toolkit& tk = state.tk;
+  int recordLength = state.log.recordLength;
+  ClearScreen(state, 15, 1);
+  tk.pause(1000);
+  tk.printAt(2, 24, state.files.all);
+  tk.printAt(6, 2,
+             "Length of Record" + console::StandaloneNumber(lineNumber) + "is" +
+                 console::StandaloneNumber(static_cast<long long>(line.size())) + "characters - it should be" +
+                 console::StandaloneNumber(recordLength));
+  tk.color(14, 1);
+  tk.printAt(9, 7, "[" + line + "]");
+  tk.color(7, 1);
+  tk.printAt(11, 7, "[" + std::string(kRuler) + "]");
+  tk.color(15, 1);
+  tk.printAt(14, 2, "Cannot continue until this is fixed - with Notepad or another text editor.");
+  tk.pause(5000);
+  if (lineNumber > kHeaderRecords) {
+    tk.printAt(18, 2, "As a last resort, you may rebuild your .ALL file from your .AUD file.");
+    tk.printAt(19, 2, "Do you want to do this now ? ");
+    console::WaitForKey(tk);
+    bool rebuild = tk.waitKeyCode == "Y" || tk.waitKeyCode == "y";
+    ClearScreen(state, 15, 1);
+    if (rebuild) {
+      RestoreFromAudit(state);
+      ClearScreen(state, 15, 1);
+    }
+    console::EndProgram(tk, 1);
+  }
+  tk.printAt(22, 2, "Press any key to exit ");
+  console::WaitForKey(tk);
+  ClearScreen(state, 15, 1);
+  console::EndProgram(tk, 1);
+}
+
+[[noreturn]] void RefuseIotaLog(CheckerState& state) {
+  console::Toolkit& tk = state.tk;
+  ClearScreen(state, 15, tk.window.windowColour);
+  tk.printAt(10, 10, "This is an IOTA Contest Log.  Please use QMRCHECK.");
+  tk.pause(8000);
+  ClearScreen(state, 7, 0);
+  console::EndProgram(tk, 1);
+}
+
+[[noreturn]] void RefuseForeignFile(CheckerState& state) {
+  console::Toolkit& tk = state.tk;
+  ClearScreen(state, 15, tk.window.windowColour);
+  tk.printAt(12, 1, "This is not an QM, QMK, or QMT contest file");
+  tk.pause(100);
+  ClearScreen(state, 7, 0);
+  console::EndProgram(tk, 1);
+}
+
+// The file went away between the prompt (or the editor) and the load.
+[[noreturn]] void ReportUnreadableFile(CheckerState& state) {
+  ClearMessageLine(state);
+  state.tk.print("The contest file " + state.files.all + " cannot be read.");
+  state.tk.pause(3000);
+  ClearScreen(state, 7, 0);
+  console::EndProgram(state.tk, 1);
+}
+
+[[noreturn]] void ReportInvalidBand(CheckerState& state) {
+  console::Toolkit& tk = state.tk;
+  Beep(state);
+  ClearMessageLine(state);
+  tk.print("Invalid Band No. when loading QSOs at QSO serial" + console::JoinedNumber(state.log.qsoCount));
+  tk.pause(6000);
+  ClearScreen(state, 7, 0);
+  console::EndProgram(tk, 1);
+}
+
+void ShowQsoCount(CheckerState& state) {
+  state.tk.color(14, state.tk.window.windowColour);
+  WindowPrintAt(state, kCountRow, kCountCol, console::StandaloneNumber(state.log.qsoCount));
+}
+
+void ReportCallToEdit(CheckerState& state, const std::string& record) {
+  ClearMessageLine(state);
+  state.tk.print("Edit this call - " + GetField(state.log.layout, record, QsoField::Call) + "  QSO" +
+                 console::JoinedNumber(state.log.qsoCount));
+  Beep(state);
+  state.tk.pause(5000);
+}
+
+void FindOwnStation(CheckerState& state) {
+  LoadedLog& log = state.log;
+  log.ownCountry = 0;
+  log.ownPrefix.clear();
+  log.ukStation = false;
+  if (state.countries.prefixCount() > 0 && !log.header.stationCall.empty()) {
+    log.ownCountry =
+        refdata::LookupCallCountry(state.countries.prefixTable, log.header.stationCall, log.header.contestType)
+            .country;
+    ParseCheckerCountryEntry(log, state.countries, log.ownCountry);
+    if (log.ownCountry > 0) log.ownPrefix = log.current.prefix;
+  }
+  log.ukStation = log.ownPrefix.starts_with("G");
+  if (log.header.contestType == 5) log.ownState = log.header.contestWord8.substr(0, 3);
+}
+
+void CountQtcs(CheckerState& state) {
+  std::optional<std::string> path = platform::MakeFileName(state.files.contestName, "QTC");
+  if (!path) return;
+  std::optional<std::string> bytes =
+      platform::ReadWholeFile(state.workDir + "/" + platform::ResolveFileName(state.workDir, *path));
+  if (bytes) CountQtcLines(*bytes, state.log.totals);
+}
+
+}  // namespace
+
+int FindShortLine(const std::vector<std::string>& lines, int recordLength) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].size() < static_cast<size_t>(recordLength)) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+void AdjustLayoutToType(LoadedLog& log) {
+  int type = log.header.contestType;
+  FieldSpec& high = log.layout.fields[static_cast<int>(QsoField::FrequencyHigh)];
+  if (type != 19 && type != 20) high.col = kLongFrequencyHighColumn;
+  if (type == 12) log.layout.fields[static_cast<int>(QsoField::SerialReceived)].col = kSprintSerialColumn;
+}
+
+void LoadContestFile(CheckerState& state) {
+  LoadedLog& log = state.log;
+  if (log.loaded && !log.fileChanged) return;
+  log.fileChanged = false;
+  ResetAccounting(log);
+
+  std::optional<std::string> bytes = platform::ReadWholeFile(ContestFilePath(state));
+  if (!bytes) ReportUnreadableFile(state);
+  std::vector<std::string> lines = SplitLines(*bytes);
+  log.layout = LayoutForFirstLine(lines.empty() ? std::string_view{} : std::string_view(lines.front()));
+  log.recordLength = log.layout.recordLength;
+
+  if (int shortLine = FindShortLine(lines, log.recordLength)) {
+    ReportLengthError(state, shortLine, lines[static_cast<size_t>(shortLine - 1)]);
+  }
+  // A file without its twelve header records was not written by a logger of
+  // the family.
+  if (lines.size() < static_cast<size_t>(kHeaderRecords)) RefuseForeignFile(state);
+
+  log.qsoTable.reserve(std::min(lines.size() - kHeaderRecords, static_cast<size_t>(kMaxQsos)));
+  ContestFileReader reader(std::move(lines), log.recordLength);
+  std::vector<std::string> header(kHeaderRecords);
+  for (std::string& record : header) reader.ReadContestRecord(record);
+  log.header = ReadHeaderValues(header, state.station);
+  SetHeaderFlags(log.header, log.flags);
+  AdjustLayoutToType(log);
+  ChooseMultiplierSources(log);
+  LoadCheckerCountryFile(state);
+  FindOwnStation(state);
+
+  switch (JudgeContestType(log.header.contestType)) {
+    case TypeVerdict::Accepted: break;
+    case TypeVerdict::Iota: RefuseIotaLog(state);
+    case TypeVerdict::NotOurs: RefuseForeignFile(state);
+  }
+
+  ClearMessageLine(state);
+  state.tk.print("Please wait - Calculating totals");
+  state.tk.pause(1000);
+  std::string record;
+  while (reader.ReadContestRecord(record)) {
+    int before = log.qsoCount;
+    RecordOutcome outcome = AccountRecord(log, state.countries, record);
+    if (outcome.taken && log.qsoCount != before && log.qsoCount % kProgressEvery == 0) {
+      ShowQsoCount(state);
+      state.tk.pause(100);
+    }
+    if (outcome.editCall) ReportCallToEdit(state, record);
+    if (outcome.invalidBand) ReportInvalidBand(state);
+  }
+  CountQtcs(state);
+  ShowQsoCount(state);
+  state.tk.pause(1000);
+  FinishTotals(log);
+  log.loaded = true;
+}
+
+}  // namespace checker

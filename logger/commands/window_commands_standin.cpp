@@ -1,0 +1,9 @@
+// Stand-in until the windows of the logging screen exist.
+#include "logger/commands/window_commands.h"
+
+namespace logger {
+
+void DrawSummaryWindowAtEnd(LoggerState&) {}
+void DrawProvinceWindow(LoggerState&) {}
+
+}  // namespace logger

@@ -1,0 +1,469 @@
+#include <algorithm>
+
+#include "console/console_services.h"
+#include "console/field/field_input.h"
+#include "logger/beep.h"
+#include "logger/entry/call_field_change.h"
+#include "logger/commands/command_dispatcher.h"
+#include "refdata/call_normalise.h"
+#include "logger/entry/commit_qso.h"
+#include "contest/contest_file.h"
+#include "logger/entry/exchange_checks.h"
+#include "logger/logger_state.h"
+#include "logger/windows/logging_hooks.h"
+#include "logger/entry/logging_screen.h"
+#include "refdata/text_trim.h"
+#include "logger/shared_names.h"
+
+namespace logger {
+
+namespace {
+
+constexpr int kEntryRow = 23;
+constexpr int kHelpHints = 6;
+
+constexpr int kKeyUp = 72;
+constexpr int kKeyDown = 80;
+constexpr int kKeyHome = 71;
+constexpr int kKeyPgUp = 73;
+constexpr int kKeyEnd = 79;
+constexpr int kKeyPgDn = 81;
+
+// A frequency typed as a number that lies in one of these (kHz, exclusive)
+// may also be a QSO number: the operator is asked.
+struct AmbiguousRange {
+  long low;
+  long high;
+};
+constexpr AmbiguousRange kEditOrQsyRanges[] = {{1800, 2000}, {3500, 4000}, {7000, 7300}};
+
+std::string WithoutBlanks(std::string_view text) {
+  std::string out(text);
+  std::erase(out, ' ');
+  return out;
+}
+
+void SendMessage(LoggerState& st, int keyCode) {
+  st.tk.fieldInput.keyerAction = 2;
+  SendKeyerMessage(st, keyCode);
+}
+
+void ShowHelpHintOnce(LoggerState& st) {
+  console::Toolkit& tk = st.tk;
+  LoggingState& ls = st.logging;
+  if (ls.helpHintsShown >= kHelpHints) return;
+  ++ls.helpHintsShown;
+  tk.color(tk.logColour, tk.deskColour);
+  tk.printAt(25, 52, "   Enter ");
+  tk.color(tk.qsoEntryColour, tk.deskColour);
+  tk.print("HELP ");
+  tk.color(tk.logColour, tk.deskColour);
+  tk.print("to get help");
+}
+
+int64_t MillisecondsSinceMidnight(platform::Clock& clock) {
+  platform::DateTime t = clock.utcNow();
+  return ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.millisecond;
+}
+
+void RunFieldTimers(LoggerState& st) {
+  console::Toolkit& tk = st.tk;
+  LoggingState& ls = st.logging;
+  console::Settings& s = tk.settings;
+  if (s.pollTimeMs < 50) s.pollTimeMs = 50;
+  if (s.rigLinkMs < 20) s.rigLinkMs = 20;
+  const int64_t now = MillisecondsSinceMidnight(tk.clock);
+  if (now < ls.lastTickMs) {
+    ls.lastTickMs = 0;
+    ls.lastWinkeyPollMs = 0;
+    const std::string text = tk.fieldArgs.inputText;
+    DrawHeaderLine(st);
+    tk.fieldArgs.inputText = text;
+  }
+  if (s.onlineMode == 0) return;
+  if (now - ls.lastWinkeyPollMs > 2000) {
+    ls.lastWinkeyPollMs = now;
+    PollWinKeyStatus(st);
+  }
+  if (now - ls.lastTickMs > s.pollTimeMs) {
+    ls.lastTickMs = now;
+    RunIdleTick(st);
+    if (tk.fieldArgs.inputText.empty()) PollRig(st);
+  }
+}
+
+EntryStep WipeQso(LoggerState& st) {
+  console::Toolkit& tk = st.tk;
+  StoreInQuickMemory(st, WithoutBlanks(tk.fieldArgs.inputText));
+  console::ResetMessageLine(tk);
+  st.logging.summaryRefreshCountdown = 0;
+  if (tk.winkeyClearBuffer && tk.settings.winkeyEnabled == 1) tk.winkeyClearBuffer();
+  return EntryStep::kNewEntry;
+}
+
+void FinishQsoEditing(LoggerState& st) {
+  console::Toolkit& tk = st.tk;
+  DrawLogWindow(st);
+  const int last = st.logTables.totalQsos;
+  tk.lastCall = last > 0 ? Trim(get(st.logTables.qsoTable[static_cast<size_t>(last)], qso::kCallsign)) : "";
+  tk.color(tk.deskColour, tk.deskColour);
+  tk.printAt(25, 1, std::string(79, ' '));
+}
+
+EntryStep EditFromCallField(LoggerState& st, int qsoNumber) {
+  console::Toolkit& tk = st.tk;
+  if (qsoNumber < 1 || qsoNumber > st.logTables.totalQsos) {
+    DrawLogWindow(st);
+    return EntryStep::kNewEntry;
+  }
+  const std::string band = tk.settings.bandText;
+  const std::string mode = st.modeText;
+  int n = qsoNumber;
+  while (n >= 1 && n <= st.logTables.totalQsos) {
+    int step = 0;
+    EditQso(st, n, step);
+    if (step == 0) break;
+    n = std::max(1, n + step);
+    if (step < 0 && n == 1 && qsoNumber == 1) break;
+  }
+  tk.settings.bandText = band;
+  st.modeText = mode;
+  DrawProvinceWindow(st);
+  DrawCountryWindow(st);
+  FinishQsoEditing(st);
+  return EntryStep::kNewEntry;
+}
+
+EntryStep TuneTo(LoggerState& st, long khz) {
+  TuneRig(st, khz);
+  st.tk.fieldArgs.inputText.clear();
+  st.tk.enteredCall.clear();
+  return EntryStep::kNewEntry;
+}
+
+EntryStep AskEditOrQsy(LoggerState& st, long n) {
+  console::Toolkit& tk = st.tk;
+  if (n >= st.nextQsoNumber) return TuneTo(st, n);
+  if (!RigLinkUsable(st)) return EditFromCallField(st, static_cast<int>(n));
+  console::ResetMessageLine(tk);
+  tk.print(" Edit or QSY  E/Q ");
+  console::FieldArgs& f = tk.fieldArgs;
+  const console::FieldArgs saved = f;
+  f.inputText.clear();
+  f.inputMode = "A";
+  f.inputMinLen = 0;
+  f.inputMaxLen = 1;
+  f.inputRow = 25;
+  f.inputCol = 20;
+  f.inputCursorPos = 0;
+  f.inputForeColour = 15;
+  f.inputBackColour = tk.deskColour;
+  console::InputField(tk);
+  const bool qsy = f.inputText == "Q";
+  f = saved;
+  console::ResetMessageLine(tk);
+  return qsy ? TuneTo(st, n) : EditFromCallField(st, static_cast<int>(n));
+}
+
+// How the entry goes on after the dispatcher.
+EntryStep ActOnCommandEnding(LoggerState& st, CommandEnding ending, int exitCode) {
+  LoggingState& ls = st.logging;
+  switch (ending) {
+    case CommandEnding::kFinish:
+      ls.lastLookedUpCall.clear();
+      return EntryStep::kNewEntry;
+    case CommandEnding::kRedraw: return EntryStep::kReturn;
+    case CommandEnding::kNewQso: return EntryStep::kNewEntry;
+    case CommandEnding::kResume: return EntryStep::kCallField;
+    case CommandEnding::kReturn:
+      ls.returnedWord = true;
+      return EntryStep::kReturn;
+    case CommandEnding::kReload:
+      ls.reloadRequested = true;
+      return EntryStep::kReturn;
+    case CommandEnding::kNotEntered: return AdvanceFromCallField(st, exitCode);
+    case CommandEnding::kNotACommand: return AcceptCall(st, exitCode);
+  }
+  return EntryStep::kCallField;
+}
+
+EntryStep EnterInCallField(LoggerState& st) {
+  console::Toolkit& tk = st.tk;
+  console::FieldArgs& f = tk.fieldArgs;
+  long n = 0;
+  bool number = false;
+  if (!f.inputText.empty() && f.inputText.back() == 'Q' && SerialValue(f.inputText) > 1799) {
+    n = SerialValue(f.inputText);
+    number = true;
+    f.inputText.pop_back();
+  } else if (f.inputIsNumber == 1) {
+    n = SerialValue(f.inputText);
+    number = true;
+  }
+  TestHomeStation(st);
+
+  if (!number) return ActOnCommandEnding(st, DispatchTypedCommand(st, f), console::FIELD_EXIT_ENTER);
+  for (const AmbiguousRange& r : kEditOrQsyRanges)
+    if (n > r.low && n < r.high) return AskEditOrQsy(st, n);
+  if (n < st.nextQsoNumber) return EditFromCallField(st, static_cast<int>(n));
+  return TuneTo(st, n);
+}
+
+// Enter on an empty callsign field: with ESM, the CQ or the own call.
+void EnterOnEmptyField(LoggerState& st) {
+  console::Toolkit& tk = st.tk;
+  const console::FieldInputState& fi = tk.fieldInput;
+  if (ModeIsCw(st) && tk.esmOn) SendMessage(st, fi.searchPounceMode == 0 ? 104 : 108);
+  else if (ModeIsSsb(st) && fi.voiceEsmOn == 1) SendMessage(st, 104);
+}
+
+}  // namespace
+
+EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
+  console::Toolkit& tk = st.tk;
+  LoggingState& ls = st.logging;
+  QsoEntry& q = ls.qso;
+  console::FieldArgs& f = tk.fieldArgs;
+  console::FieldInputState& fi = tk.fieldInput;
+  const EntryColumns cols = CurrentEntryColumns(st);
+
+  DrawStatusBar(st);
+  q.isHomeStation = false;
+  q.points = 0;
+  q.isDupe = false;
+  ShowHelpHintOnce(st);
+  if (st.randomReport.randomReportOn) {
+    EntryColours(st);
+    tk.printAt(kEntryRow, cols.reportSent, ls.randomReportText);
+  }
+
+  f.inputText = std::string(TrimRightBlanks(tk.enteredCall.empty() ? f.inputText : tk.enteredCall));
+  if (f.inputText == "RESERVE") f.inputText.clear();
+  if (f.inputText.empty() && !ls.handedOverCall.empty()) {
+    f.inputText = ls.handedOverCall;
+    ls.handedOverCall.clear();
+  }
+  f.inputCursorPos = cursorAtStart ? 1 : 0;
+  if (cursorAtStart) tk.settings.insertMode = 0;
+
+  for (;;) {
+    f.inputMode = "C";
+    f.inputMinLen = 3;
+    f.inputMaxLen = 12;
+    f.inputRow = kEntryRow;
+    f.inputCol = cols.call;
+    f.inputForeColour = q.isDupe && !f.inputText.empty() ? 12 : tk.qsoEntryColour;
+    f.nextQsoNumber = st.nextQsoNumber;
+    fi.inCallField = 1;
+    UpdateQsoComplete(st);
+    tk.inputBackColour = tk.deskColour;
+    console::InputField(tk);
+
+    const int exit = f.inputExitCode;
+    const int key = f.inputKeyCode;
+    const int action = fi.keyerAction;
+    ls.callFieldExitCode = exit;
+    if (exit == console::FIELD_EXIT_ESM) {
+      SendMessage(st, 108);
+      continue;
+    }
+    RunFieldTimers(st);
+
+    if (action == 6 || action == 7) {
+      AdjustKeyerSpeed(st);
+      continue;
+    }
+    if (exit == console::FIELD_EXIT_ENTER && f.inputText.empty()) {
+      EnterOnEmptyField(st);
+      continue;
+    }
+    if (key == console::kKeyCodeScpPick) {
+      PickScpMatch(st);
+      continue;
+    }
+    if (key == console::kKeyCodeEscCleared) {
+      DrawSummaryWindow(st);
+      OnCallFieldChanged(st);
+      continue;
+    }
+    if (action == 10) {
+      f.inputText = "QUIT";
+      f.inputExitCode = console::FIELD_EXIT_ENTER;
+      f.inputIsNumber = 0;
+      return EnterInCallField(st);
+    }
+    if (action == 11) {
+      ShowHelpFromCallField(st);
+      DrawLogWindow(st);
+      continue;
+    }
+    if (action == 15) {
+      RunTune(st);
+      tk.color(tk.deskColour, tk.deskColour);
+      tk.printAt(25, 1, std::string(40, ' '));
+      continue;
+    }
+    if (action != 0) {
+      RunKeyerAction(st);
+      if (f.inputKeyCode > 999) return WipeQso(st);
+      continue;
+    }
+    if (exit >= console::FIELD_EXIT_TAB) {
+      tk.enteredCall = WithoutBlanks(f.inputText);
+      return ActOnCommandEnding(st, DispatchTypedCommand(st, f), exit);
+    }
+    if (key == kKeyUp || key == kKeyDown) {
+      return EditFromCallField(st, key == kKeyUp ? ls.logWindowAnchor - 1 : ls.logWindowAnchor);
+    }
+    if (key == kKeyPgUp || key == kKeyHome || key == kKeyPgDn || key == kKeyEnd) {
+      ScrollLogWindow(st, key);
+      tk.enteredCall.clear();
+      f.inputText.clear();
+      continue;
+    }
+    if (key == 59 || key == 60) {
+      ls.provinceBandChanged = true;
+      DrawProvinceWindow(st);
+      continue;
+    }
+    if (key == 61) continue;
+    if (key == 62 || key == 63) {
+      CycleMultiplierWindow(st, key);
+      continue;
+    }
+    if (key == 64) {
+      DrawCountryWindow(st);
+      continue;
+    }
+    if (key == 65) {
+      EnterSkedFromCallField(st);
+      continue;
+    }
+    if (key == 66) {
+      ShowSkedWindow(st);
+      continue;
+    }
+    if (key == console::kKeyCodeSuperCheck || key == console::kKeyCodeComma) {
+      ShowScpWindow(st, 0);
+      continue;
+    }
+    if (key == console::kKeyCodeDot) {
+      ShowScpWindow(st, 1);
+      continue;
+    }
+    if (key == console::kKeyCodeF9) {
+      ShowWorkedBefore(st);
+      continue;
+    }
+    if (key == 68) {
+      ShowQuickMemory(st);
+      continue;
+    }
+    if (key > 999) return WipeQso(st);
+    if (exit == console::FIELD_EXIT_NONE) {
+      OnCallFieldChanged(st);
+      continue;
+    }
+    if (exit == console::FIELD_EXIT_ENTER) return EnterInCallField(st);
+  }
+}
+
+EntryStep AcceptCall(LoggerState& st, int exitCode) {
+  console::Toolkit& tk = st.tk;
+  tk.enteredCall = WithoutBlanks(tk.fieldArgs.inputText);
+  const std::string own = NormalisedCall(WithoutBlanks(st.contest.station.ownCall));
+  if (!own.empty() && NormalisedCall(tk.enteredCall) == own) {
+    Beep(tk);
+    console::ResetMessageLine(tk);
+    tk.print(" No points for working yourself!");
+    tk.pause(3000);
+    console::ResetMessageLine(tk);
+    tk.enteredCall.clear();
+    tk.fieldArgs.inputText.clear();
+    return EntryStep::kCallField;
+  }
+  return AdvanceFromCallField(st, exitCode);
+}
+
+EntryStep AdvanceFromCallField(LoggerState& st, int exitCode) {
+  console::Toolkit& tk = st.tk;
+  LoggingState& ls = st.logging;
+  QsoEntry& q = ls.qso;
+  console::FieldInputState& fi = tk.fieldInput;
+  const EntryColumns cols = CurrentEntryColumns(st);
+  const std::string call = WithoutBlanks(tk.enteredCall);
+  const bool enter = exitCode == console::FIELD_EXIT_ENTER;
+
+  bool skipCallTest = false;
+  if (ModeIsCw(st) && enter && tk.esmOn && call.size() > 2 && fi.callValid == 0) {
+    if (!q.firstEsmEnter) {
+      q.firstEsmEnter = true;
+      CheckDupe(st);
+      const bool run = fi.searchPounceMode == 0;
+      if (run) {
+        if (q.isDupe) {
+          SendMessage(st, 107);
+        } else {
+          fi.esmCall = call;
+          SendMessage(st, 105);
+        }
+      } else {
+        SendMessage(st, 108);
+      }
+      q.isDupe = false;
+      if (!run) {
+        fi.callValid = 1;
+        skipCallTest = true;
+      } else {
+        ls.callFieldExitCode = 0;
+        if (!RstsAsked(st)) return EntryStep::kCallField;
+        exitCode = 0;
+      }
+    } else {
+      q.firstEsmEnter = false;
+    }
+  }
+
+  if (!skipCallTest) fi.callValid = IsCallComplete(call) ? 1 : 0;
+  if (call.size() > 2) CheckDupe(st);
+  if (enter) {
+    LookupListInfo(st);
+    ShowWorkedBandsLine(st);
+    if (q.isDupe) ShowDupeMark(st);
+  }
+  bool earlierTaken = false;
+  if (enter && !q.isDupe && !q.isHomeStation && !fi.earlierProvince.empty()) {
+    q.enteredExchange = fi.earlierProvince;
+    CheckProvinceNeeded(st);
+    earlierTaken = true;
+  }
+  if (!q.isHomeStation) DrawCountryWindow(st);
+  if (call.size() >= 3 && call != ls.lastLookedUpCall) LookUpCallCountry(st);
+  TestHomeStation(st);
+  if (!q.isHomeStation) fi.provinceValid = 1;
+  if (q.currentCountry != 0) {
+    if (call.size() > 2) CheckCountryMultOnBand(st);
+    if (!q.isDupe) {
+      ComputeQsoPoints(st);
+      ShowCountryLine(st);
+    }
+    DrawCountryWindow(st);
+  }
+  if (earlierTaken) {
+    EntryColours(st);
+    tk.printAt(kEntryRow, cols.province, q.enteredExchange);
+  }
+
+  if (exitCode == console::FIELD_EXIT_TAB) return RstsAsked(st) ? EntryStep::kRstSent : EntryStep::kRstReceived;
+  if (exitCode == console::FIELD_EXIT_BACKTAB) return EntryStep::kProvince;
+  if (!enter) return RstsAsked(st) || st.randomReport.randomReportOn ? EntryStep::kRstSent : EntryStep::kRstReceived;
+
+  if (call.size() < 3) return EntryStep::kCallField;
+  if (AllFlagsSet(st)) return EntryStep::kGate;
+  if (st.randomReport.randomReportOn || RstsAsked(st)) return EntryStep::kRstSent;
+  EntryColours(st);
+  tk.printAt(kEntryRow, cols.reportReceived, q.reportReceived.empty() ? st.session.defaultReport : q.reportReceived);
+  return EntryStep::kSerial;
+}
+
+}  // namespace logger

@@ -1,0 +1,321 @@
+#include "logger/entry/logging_screen.h"
+
+#include "console/configuration.h"
+#include "console/console_services.h"
+#include "console/field/field_input.h"
+#include "logger/log/band_select.h"
+#include "logger/entry/commit_qso.h"
+#include "contest/contest_file.h"
+#include "logger/entry/exchange_checks.h"
+#include "logger/entry/exchange_entry.h"
+#include "logger/log/log_load.h"
+#include "logger/logger_state.h"
+#include "logger/windows/logging_hooks.h"
+#include "logger/log/qso_record_composer.h"
+#include "logger/startup/start_contest.h"
+#include "contest/utc_time.h"
+#include "logger/shared_names.h"
+
+namespace logger {
+
+namespace {
+
+constexpr int kEntryRow = 23;
+
+// The words the loop acts on itself; anything else returned by a command
+// only redraws.
+enum class LoopWord { kNone, kRate, kMode, kBorder, kBand };
+
+struct LoopWordRow {
+  std::string_view word;
+  LoopWord kind;
+};
+
+constexpr LoopWordRow kLoopWords[] = {
+    {"RATE", LoopWord::kRate}, {"CW", LoopWord::kMode},  {"SSB", LoopWord::kMode}, {"BORDER", LoopWord::kBorder},
+    {"B10", LoopWord::kBand},  {"B15", LoopWord::kBand}, {"B20", LoopWord::kBand}, {"B40", LoopWord::kBand},
+    {"B80", LoopWord::kBand},
+};
+
+LoopWord LoopWordOf(std::string_view text) {
+  for (const LoopWordRow& r : kLoopWords)
+    if (r.word == text) return r.kind;
+  return LoopWord::kNone;
+}
+
+void DrawColumnHeader(LoggerState& st) {
+  console::Toolkit& tk = st.tk;
+  tk.color(tk.window.titleColour, tk.window.boxTitleBackColour);
+  tk.printAt(14, 1, std::string(44, ' '));
+  tk.printAt(14, 1, " Band");
+  tk.printAt(14, 7, "Time");
+  tk.printAt(14, 13, "QSO");
+  tk.printAt(14, 18, "Call");
+  if (RstsAsked(st)) {
+    tk.printAt(14, 27, "RST Out In");
+    tk.printAt(14, 40, "Srl Pr Pts");
+  } else {
+    tk.printAt(14, 31, "RST");
+    tk.printAt(14, 36, "Srl Pr Pts");
+  }
+}
+
+std::string NewRandomReport(LoggerState& st) {
+  LoggingState& ls = st.logging;
+  return MakeRandomRst([&ls] { return static_cast<int>(ls.random() % 10); }, !ModeIsSsb(st));
+}
+
+void TakeRandomReport(LoggerState& st) {
+  LoggingState& ls = st.logging;
+  if (!st.randomReport.randomReportOn) return;
+  ls.randomReportText = NewRandomReport(st);
+  st.session.reportSent = ls.randomReportText;
+  ls.lastSentReport = ls.randomReportText;
+}
+
+void ClearTypedTexts(LoggerState& st) {
+  st.tk.enteredCall.clear();
+  st.tk.lastCall.clear();
+  st.logging.lastLookedUpCall.clear();
+}
+
+void ChangeBand(LoggerState& st, const std::string& word) {
+  console::Toolkit& tk = st.tk;
+  tk.settings.bandText = word;
+  SelectBand(st);
+  console::SaveConfiguration(tk, st.workDir);
+  PollRig(st);
+  console::ResetMessageLine(tk);
+  DrawStatusBar(st);
+  DrawProvinceWindow(st);
+  DrawLoggingScreen(st, false);
+}
+
+// Runs the QSO entry from the callsign field until it is complete or
+// returns to the loop.
+void RunQsoEntry(LoggerState& st) {
+  LoggingState& ls = st.logging;
+  EntryStep step = EntryStep::kCallField;
+  int& exitCode = ls.callFieldExitCode;
+  for (;;) {
+    switch (step) {
+      case EntryStep::kNewEntry:
+        StartQsoEntry(st);
+        if (ls.newDayPending) return;
+        step = EntryStep::kCallField;
+        break;
+      case EntryStep::kCallField: step = RunCallField(st, false); break;
+      case EntryStep::kCallFieldAtStart: step = RunCallField(st, true); break;
+      case EntryStep::kAdvance: step = AdvanceFromCallField(st, exitCode); break;
+      case EntryStep::kRstSent: step = EnterRstSent(st, exitCode); break;
+      case EntryStep::kRstReceived: step = EnterRstReceived(st, exitCode); break;
+      case EntryStep::kSerial: step = EnterSerialReceived(st, exitCode); break;
+      case EntryStep::kProvince: step = EnterProvince(st, exitCode); break;
+      case EntryStep::kGate:
+        if (CheckCallFirstCharacter(st)) {
+          ls.entryComplete = true;
+          return;
+        }
+        step = EntryStep::kCallFieldAtStart;
+        break;
+      case EntryStep::kReturn: return;
+    }
+  }
+}
+
+}  // namespace
+
+bool RstsAsked(const LoggerState& st) { return st.tk.settings.rstsLayout == "N"; }
+bool ModeIsSsb(const LoggerState& st) { return st.modeText == "SSB"; }
+bool ModeIsCw(const LoggerState& st) { return st.modeText == "CW"; }
+
+EntryColumns CurrentEntryColumns(const LoggerState& st) {
+  const EntryLineLayout& l = st.session.entryLine;
+  EntryColumns c;
+  c.call = l.callCol;
+  c.reportSent = l.reportSentCol;
+  c.reportReceived = l.reportReceivedCol;
+  c.serial = l.serialCol;
+  c.province = l.provinceCol + 4;
+  c.serialHeader = l.provinceCol;
+  return c;
+}
+
+bool AllFlagsSet(const LoggerState& st) {
+  const console::FieldInputState& fi = st.tk.fieldInput;
+  const QsoEntry& q = st.logging.qso;
+  return fi.callValid == 1 && q.rstSentValid == 1 && q.rstReceivedValid == 1 && fi.serialValid == 1 &&
+         fi.provinceValid == 1;
+}
+
+void UpdateQsoComplete(LoggerState& st) { st.tk.fieldInput.qsoComplete = AllFlagsSet(st) ? 1 : 0; }
+
+void EntryColours(LoggerState& st) { st.tk.color(st.tk.qsoEntryColour, st.tk.deskColour); }
+
+std::string BandLabel(const std::string& bandText) {
+  return bandText == "160" ? "160m" : " " + bandText + "m";
+}
+
+void StartLogging(LoggerState& st) {
+  st.tk.settings.onlineMode = 1;
+  RunLoggingScreen(st);
+}
+
+void RunLoggingScreen(LoggerState& st) {
+  DrawLoggingScreen(st, true);
+  for (;;) RunMainLoopPass(st);
+}
+
+void DrawLoggingScreen(LoggerState& st, bool clear) {
+  console::Toolkit& tk = st.tk;
+  if (clear) {
+    EntryColours(st);
+    tk.con.clear(platform::MakeAttribute(tk.deskColour, tk.deskColour));
+    TakeRandomReport(st);
+  }
+  tk.fieldArgs.inputKeyCode = 0;
+  DrawProvinceWindow(st);
+  DrawHeaderLine(st);
+  DrawColumnHeader(st);
+  st.logging.logWindowAnchor = st.nextQsoNumber;
+  DrawLogWindow(st);
+  if (st.logTables.totalQsos >= 2) DrawRateWindow(st);
+}
+
+void RunMainLoopPass(LoggerState& st) {
+  console::Toolkit& tk = st.tk;
+  LoggingState& ls = st.logging;
+
+  EntryColours(st);
+  tk.fieldInput.modeText = st.modeText;
+  tk.fieldInput.entryCol = CurrentEntryColumns(st).call;
+  if (tk.con.capsLockOn()) {
+    tk.color(7, tk.deskColour);
+    tk.printAt(kEntryRow, CurrentEntryColumns(st).call - 1, "^");
+  }
+  TakeRandomReport(st);
+  if (!ls.keyerStarted) {
+    ls.keyerStarted = true;
+    StartKeyerOnce(st);
+  }
+  DrawStatusBar(st);
+  tk.startupPhase = 0;
+
+  if (ls.editQsoAfterCommit > 0) {
+    int n = ls.editQsoAfterCommit;
+    ls.editQsoAfterCommit = 0;
+    int step = 0;
+    EditQso(st, n, step);
+    DrawLogWindow(st);
+  }
+  if (ls.firstPassDone) {
+    console::ResetMessageLine(tk);
+    DrawStatusBar(st);
+    DrawProvinceWindow(st);
+  }
+  ls.firstPassDone = true;
+
+  ls.entryComplete = false;
+  ls.returnedWord = false;
+  StartQsoEntry(st);
+  if (!ls.newDayPending) RunQsoEntry(st);
+
+  if (st.mainLoop.redrawRequested) {
+    st.mainLoop.redrawRequested = false;
+    ClearTypedTexts(st);
+    DrawLoggingScreen(st, true);
+    return;
+  }
+  if (ls.newDayPending || ls.reloadRequested) {
+    ls.newDayPending = false;
+    ls.reloadRequested = false;
+    ReloadContestFile(st);
+    DrawLoggingScreen(st, true);
+    return;
+  }
+  if (ls.provinceBandChanged) {
+    ls.provinceBandChanged = false;
+    DrawProvinceWindow(st);
+  }
+  if (ls.returnedWord) {
+    const std::string word = tk.enteredCall;
+    tk.enteredCall.clear();
+    switch (LoopWordOf(word)) {
+      case LoopWord::kBand: ChangeBand(st, word); return;
+      case LoopWord::kMode: DrawLoggingScreen(st, false); return;
+      case LoopWord::kBorder:
+        console::ApplyScreenBorder(tk, tk.borderWidth);
+        DrawLoggingScreen(st, true);
+        return;
+      case LoopWord::kRate:
+      case LoopWord::kNone:
+        // A word no branch takes (ZAP among them) is never logged.
+        ClearTypedTexts(st);
+        DrawLoggingScreen(st, true);
+        return;
+    }
+  }
+  if (ls.entryComplete) CommitQso(st);
+}
+
+void ResetQsoEntry(LoggerState& st) {
+  console::Toolkit& tk = st.tk;
+  LoggingState& ls = st.logging;
+  console::FieldInputState& fi = tk.fieldInput;
+  ls.qso = QsoEntry{};
+  tk.enteredCall.clear();
+  tk.fieldArgs.inputText.clear();
+  // The entry line is blanked for the new QSO: nothing of a call is on show.
+  tk.prevCallText.clear();
+  fi.callValid = 0;
+  fi.serialValid = 0;
+  fi.provinceValid = 0;
+  fi.qsoComplete = 0;
+  fi.esmCall.clear();
+  fi.earlierProvince.clear();
+  fi.keyerAction = 0;
+  fi.exchangeStarted = 0;
+  fi.pttOnOpenRequest = 0;
+  fi.forceFieldRedraw = 1;
+  fi.currentQsoIndex = 0;
+  tk.ctrlReference = -1;
+  tk.fieldArgs.inputExitCode = 0;
+  ls.callFieldExitCode = 0;
+  st.session.reportSent = st.session.defaultReport;
+  st.session.reportSentTyped = false;
+  if (ls.lastSentReport.empty()) ls.lastSentReport = st.session.defaultReport;
+  ls.qso.sentReportText = st.session.reportSent;
+  if (st.randomReport.randomReportOn && !ls.randomReportText.empty()) {
+    st.session.reportSent = ls.randomReportText;
+    ls.lastSentReport = ls.randomReportText;
+    std::string t = ls.randomReportText.substr(0, 2) + "N";
+    if (t.size() > 1 && t[1] == '9') t[1] = 'N';
+    ls.qso.sentReportText = t;
+  }
+}
+
+void StartQsoEntry(LoggerState& st) {
+  console::Toolkit& tk = st.tk;
+  ResetQsoEntry(st);
+  const EntryColumns cols = CurrentEntryColumns(st);
+  tk.con.setCursorVisible(true, 50);
+  tk.color(tk.deskColour, tk.deskColour);
+  tk.printAt(kEntryRow, cols.call, std::string(RstsAsked(st) ? 33 : 31, ' '));
+  DrawSummaryWindow(st);
+  EntryColours(st);
+  tk.printAt(kEntryRow, 1, BandLabel(tk.settings.bandText));
+  if (tk.settings.onlineMode == 0) {
+    if (!PromptOfflineTime(st)) return;
+  } else {
+    UtcReading now = ReadUtcDateTime(tk.clock);
+    EntryColours(st);
+    tk.printAt(kEntryRow, 6, now.utcTimeText.substr(0, 5));
+  }
+  std::string number = FormatQsoNumber(st.nextQsoNumber);
+  int value = 0;
+  DecodeSerialText(number, value);
+  EntryColours(st);
+  tk.printAt(kEntryRow, 12, number);
+}
+
+}  // namespace logger

@@ -1,9 +1,0 @@
-// Stand-in until the windows of the logging screen exist.
-#include "logger/window_commands.h"
-
-namespace logger {
-
-void DrawSummaryWindowAtEnd(LoggerState&) {}
-void DrawProvinceWindow(LoggerState&) {}
-
-}  // namespace logger

@@ -1,0 +1,66 @@
+// Where the logging screen hands over to the parts of the logger that later
+// work fills in: the side windows, super check partial, the idle tick and
+// header line, the keyer, WinKey and rigs, QSO editing, offline entry and the
+// quick memory. Each is one named entry point; until its part is built it
+// does nothing, or the least the screen needs.
+#pragma once
+
+#include <string>
+
+// The entry points typed commands share with the logging screen.
+#include "logger/commands/keyer_commands.h"
+#include "logger/commands/rig_commands.h"
+#include "logger/commands/sked_commands.h"
+#include "logger/commands/window_commands.h"
+
+namespace logger {
+
+struct LoggerState;
+
+// Windows.
+void DrawSummaryWindow(LoggerState& st);
+void ScrollLogWindow(LoggerState& st, int keyCode);  // 71/73 up, 79/81 down
+void DrawMultiplierWindow(LoggerState& st, const std::string& call);
+void CycleMultiplierWindow(LoggerState& st, int keyCode);  // F4 continent, F5 band
+void ShowWorkedBefore(LoggerState& st);
+
+// Super check partial: calls beginning with (0) or ending with (1) the text.
+void ShowScpWindow(LoggerState& st, int section);
+// Up/Down with a text: true when exactly one match became the field text.
+bool PickScpMatch(LoggerState& st);
+// Whether the SCP window listed a dupe of the typed call.
+bool ScpListedDupe(LoggerState& st);
+
+// Idle tick and header line.
+void RunIdleTick(LoggerState& st);
+void DrawHeaderLine(LoggerState& st);
+void DrawStatusBar(LoggerState& st);
+
+// Keyer, WinKey and rigs.
+void StartKeyerOnce(LoggerState& st);
+void RunKeyerAction(LoggerState& st);
+void SendKeyerMessage(LoggerState& st, int keyCode);  // 104..111 = messages 1..8
+void AdjustKeyerSpeed(LoggerState& st);
+void RunTune(LoggerState& st);
+void KeyboardMode(LoggerState& st);
+void PollWinKeyStatus(LoggerState& st);
+void TuneRig(LoggerState& st, long khz);
+bool RigLinkUsable(LoggerState& st);
+void HandCallToKeyerMacros(LoggerState& st, const std::string& call);
+
+// QSO editing (Up/Down, a QSO number typed): `step` comes back as the
+// editor's request to move on (-1, 0 or 1).
+void EditQso(LoggerState& st, int qsoNumber, int& step);
+
+// Offline entry: the time of the paper-log QSO; true when the entry goes on.
+bool PromptOfflineTime(LoggerState& st);
+
+// Quick memory.
+void StoreInQuickMemory(LoggerState& st, const std::string& call);
+void ShowQuickMemory(LoggerState& st);
+
+// Help viewer and sked entry, reached from the callsign field's keys.
+void ShowHelpFromCallField(LoggerState& st);
+void EnterSkedFromCallField(LoggerState& st);
+
+}  // namespace logger
