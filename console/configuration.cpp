@@ -452,7 +452,8 @@ platform::FileResult SaveConfiguration(Toolkit& tk, const std::string& workDir, 
   if (tk.program == Program::kChecker) return platform::FileResult::kOk;
   tk.pause(5);
   std::string path = workDir + "/" + platform::ResolveFileName(workDir, kConfigFileName);
-  platform::FileResult result = platform::WriteFileAtomic(path, FormatConfiguration(tk), renameStep);
+  platform::FileResult result = renameStep ? platform::WriteFileAtomic(path, FormatConfiguration(tk), renameStep)
+                                           : platform::WriteFileAtomic(path, FormatConfiguration(tk), tk.files());
   tk.pause(5);
   if (result != platform::FileResult::kOk) {
     ResetMessageLine(tk);

@@ -82,7 +82,7 @@ void Border(CommandCall& c) {
   console::Toolkit& tk = c.st.tk;
   PromptBorderWidth(c.st);
   console::ApplyScreenBorder(tk, tk.borderWidth);
-  console::SaveConfiguration(tk, c.st.workDir);
+  static_cast<void>(console::SaveConfiguration(tk, c.st.workDir));  // a failure is on the message line
 }
 
 void WinKeyInit(CommandCall& c) { InitWinKey(c.st); }
@@ -142,7 +142,7 @@ void WinKey(CommandCall& c) {
   }
   ToggleWinKey(c.st);
   InitWinKey(c.st);
-  console::SaveConfiguration(c.st.tk, c.st.workDir);
+  static_cast<void>(console::SaveConfiguration(c.st.tk, c.st.workDir));  // a failure is on the message line
   console::ShowConfigStatus(c.st.tk);
 }
 
@@ -153,7 +153,7 @@ void Status(CommandCall& c) { console::ShowConfigStatus(c.st.tk); }
 void Ports(CommandCall& c) {
   c.st.ports.portsStartedFromCommand = 1;
   RunPortsSetup(c.st);
-  console::SaveConfiguration(c.st.tk, c.st.workDir);
+  static_cast<void>(console::SaveConfiguration(c.st.tk, c.st.workDir));  // a failure is on the message line
 }
 
 void PollTime(CommandCall& c) { PromptPollTime(c.st); }
@@ -227,7 +227,7 @@ void AutoInsert(CommandCall& c) { ToggleAutoInsert(c.st); }
 
 void Rate(CommandCall& c) {
   Flip(c.st.rateWindow.rateWindowOn);
-  console::SaveConfiguration(c.st.tk, c.st.workDir);
+  static_cast<void>(console::SaveConfiguration(c.st.tk, c.st.workDir));  // a failure is on the message line
 }
 
 void Super(CommandCall& c) { ToggleAutoScp(c.st); }
@@ -455,7 +455,7 @@ bool IsUnservedCommandWord(std::string_view word) {
 
 void FinishSettingsCommand(LoggerState& st) {
   console::ResetMessageLine(st.tk);
-  console::SaveConfiguration(st.tk, st.workDir);
+  static_cast<void>(console::SaveConfiguration(st.tk, st.workDir));  // a failure is on the message line
   st.tk.enteredCall.clear();
   st.tk.prevCallText.clear();
   st.tk.lastCall.clear();
@@ -491,7 +491,14 @@ void ShutDownLogger(LoggerState& st) {
   tk.color(tk.deskColour, tk.deskColour);
   tk.con.clear(tk.con.attribute());
   DrawSummaryWindowAtEnd(st);
-  console::SaveConfiguration(tk, st.workDir);
+  if (console::SaveConfiguration(tk, st.workDir) != platform::FileResult::kOk) {
+    // The closing prompt takes the message line: the warning moves up a row
+    // and stays there until the closing screens have been read.
+    tk.color(tk.deskColour, tk.deskColour);
+    tk.printAt(25, 1, std::string(80, ' '));
+    tk.color(15, 4);
+    tk.printAt(24, 1, console::kConfigSaveFailedText);
+  }
   ReleaseKeyAndPtt(st);
   CloseWinKeyHost(st);
   WriteShutdownAuditRecord(st);

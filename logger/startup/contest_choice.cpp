@@ -327,7 +327,7 @@ void CreateContestFile(LoggerState& st) {
   tk.color(15, tk.window.windowColour);
   tk.printAt(6, 48, "Creating new file");
   tk.pause(1000);
-  if (platform::CreateFileExclusive(cf.contestFilePath, NewContestFileBytes(type)) != platform::FileResult::kOk) {
+  if (platform::CreateFileExclusive(cf.contestFilePath, NewContestFileBytes(type), tk.files()) != platform::FileResult::kOk) {
     tk.color(tk.logColour, tk.deskColour);
     tk.con.clear(tk.con.attribute());
     tk.printAt(12, 10, "Cannot create " + cf.contestFileName);

@@ -444,7 +444,7 @@ TEST(Configuration, TheCheckerReadsButNeverWrites) {
   console::LoadConfiguration(st.tk, dir.path());
   EXPECT_EQ(st.tk.settings.qmContest, "ZQA24");
   st.tk.settings.qmContest = "OTHER";
-  console::SaveConfiguration(st.tk, dir.path());
+  ASSERT_EQ(console::SaveConfiguration(st.tk, dir.path()), platform::FileResult::kOk);
   EXPECT_EQ(dir.read("QM.INI"), "QM_CONTEST=ZQA24\r\n");
 }
 

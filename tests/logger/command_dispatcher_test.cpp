@@ -85,7 +85,7 @@ const RowCase kRowCases[] = {
     {"M", CommandEnding::kResume, "", Nothing, [](auto& st) { return st.tk.enteredCall.empty(); }, "as MEMO"},
     {"RESET", CommandEnding::kRedraw, "",
      [](auto& st) {
-       platform::WriteFileAtomic(st.workDir + "/QM.INI", "QM_STEPFREQ =250\r\n");
+       EXPECT_EQ(platform::WriteFileAtomic(st.workDir + "/QM.INI", "QM_STEPFREQ =250\r\n"), platform::FileResult::kOk);
        S(st).stepFrequencyKhz = 0;
      },
      [](auto& st) { return S(st).stepFrequencyKhz == 250; }, "configuration read again"},
@@ -197,7 +197,7 @@ const RowCase kRowCases[] = {
     {"80C", CommandEnding::kReturn, "", Nothing, [](auto& st) { return st.tk.enteredCall == "B80"; },
      "band word B80"},
     {"LOAD", CommandEnding::kFinish, Answer("rda"),
-     [](auto& st) { platform::WriteFileAtomic(st.workDir + "/RDA.LST", "ZQ1ABC Member 12\r\n"); },
+     [](auto& st) { EXPECT_EQ(platform::WriteFileAtomic(st.workDir + "/RDA.LST", "ZQ1ABC Member 12\r\n"), platform::FileResult::kOk); },
      [](auto& st) { return S(st).listFileName == "RDA" && st.listTable.count == 1; }, "RDA.LST loaded"},
     {"RANDOM", CommandEnding::kRedraw, "", Nothing,
      [](auto& st) {

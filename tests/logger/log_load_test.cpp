@@ -472,7 +472,9 @@ TEST_F(LogLoad, AnAppendThatFailsLeavesTheQsoUnlogged) {
   st.logTables.totalQsos = 1;
   QsoRecordInputs in;
   in.enteredCall = "DL1ABC";
+  screen.esc();  // the message waits for a key
   EXPECT_FALSE(AppendQsoRecord(st, in));
+  EXPECT_EQ(screen.pendingKeys(), 0u);
   EXPECT_EQ(st.logTables.qsoTable[1], "");
   int bucket = 0;
   HashWorkedCall("DL1ABC", bucket);

@@ -110,7 +110,7 @@ void ExpectGolden(const std::string& written, const std::string& golden) {
   EXPECT_EQ(written, expected);
   if (written == expected) return;
   // Keeps what was written beside the test for a look at the difference.
-  platform::WriteFileAtomic(std::string(QMT_TEST_DATA) + "/cabrillo/" + golden + ".new", written);
+  static_cast<void>(platform::WriteFileAtomic(std::string(QMT_TEST_DATA) + "/cabrillo/" + golden + ".new", written));
 }
 
 TEST(CabrilloDialogue, HomeEntrantCwLogWithStepsBack) {
