@@ -290,7 +290,7 @@ TEST(PrintFile, MonthOutsideTheYearPrintsAsUnknown) {
   LoadedLog log = ShortLog(19);
   CheckerCountryTables countries;
   std::string line = PrintQsoLine(log, countries, {}, Record({.date = "151524"}));
-  EXPECT_TRUE(line.starts_with("15-???-24  1200   14  CW  DL1ABC")) << line;
+  EXPECT_TRUE(line.starts_with(std::string("15-") + "???" + "-24  1200   14  CW  DL1ABC")) << line;
 }
 
 }  // namespace
