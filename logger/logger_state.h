@@ -20,6 +20,7 @@
 #include "refdata/memo_file.h"
 #include "refdata/multiplier_file.h"
 #include "logger/log/contest_file_access.h"
+#include "logger/windows/windows_state.h"
 #include "logger/shared_names.h"
 
 namespace logger {
@@ -81,6 +82,10 @@ struct LoggerState {
   PortSetupState ports;
   CatReplyDisplay catReplyDisplay;
   HelpViewerState helpViewer;
+
+  // The summary and side windows.
+  SummaryWindowState summaryWindow;
+  SideWindowState sideWindows;
 };
 
 }  // namespace logger
