@@ -21,6 +21,8 @@
 #include "refdata/multiplier_file.h"
 #include "logger/log/contest_file_access.h"
 #include "logger/shared_names.h"
+#include "logger/commands/rig_host.h"
+#include "radio/rig/rig_control.h"
 
 namespace logger {
 
@@ -79,8 +81,13 @@ struct LoggerState {
   RateWindowState rateWindow;
   WinKeyState winkey;
   PortSetupState ports;
-  CatReplyDisplay catReplyDisplay;
   HelpViewerState helpViewer;
+
+  // Rig control: the CAT links of both radios. `rig` is what the logger
+  // calls; tests may put a recording fake there.
+  LoggerRigHost rigHost{*this};
+  radio::RigControl catRig{tk, rigHost, workDir};
+  radio::Rig* rig = &catRig;
 };
 
 }  // namespace logger
