@@ -20,16 +20,22 @@
 #include "refdata/memo_file.h"
 #include "refdata/multiplier_file.h"
 #include "logger/log/contest_file_access.h"
+#include "logger/windows/windows_state.h"
 #include "logger/shared_names.h"
 #include "logger/commands/rig_host.h"
+#include "radio/devices.h"
 #include "radio/rig/rig_control.h"
+#include "radio/rig/serial_cat_channels.h"
 
 namespace logger {
 
 struct LoggerState {
-  LoggerState(platform::Console& console, platform::Clock& clock, platform::Tones& tones) : tk(console, clock, tones) {}
+  LoggerState(platform::Console& console, platform::Clock& clock, platform::Tones& tones)
+      : tk(console, clock, tones), devices(clock) {}
 
   console::Toolkit tk;
+  // The serial ports and the channels the keyer and the rigs hold open.
+  radio::Devices devices;
   std::string workDir = ".";  // every file of the program lives here
   std::string versionText;    // shown in the start-up title
 
@@ -83,10 +89,15 @@ struct LoggerState {
   PortSetupState ports;
   HelpViewerState helpViewer;
 
-  // Rig control: the CAT links of both radios. `rig` is what the logger
-  // calls; tests may put a recording fake there.
+  // The summary and side windows.
+  SummaryWindowState summaryWindow;
+  SideWindowState sideWindows;
+
+  // Rig control: the CAT links of both radios on the shared channels. `rig`
+  // is what the logger calls; tests may put a recording fake there.
   LoggerRigHost rigHost{*this};
-  radio::RigControl catRig{tk, rigHost, workDir};
+  radio::SerialCatChannels catChannels{devices.channels};
+  radio::RigControl catRig{tk, rigHost, workDir, &catChannels};
   radio::Rig* rig = &catRig;
 };
 

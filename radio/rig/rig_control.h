@@ -68,9 +68,10 @@ struct RigState {
 
 class RigControl : public Rig {
  public:
-  // Rig files are read from `workDir`.
-  RigControl(console::Toolkit& tk, RigHost& host, const std::string& workDir)
-      : tk_(tk), host_(host), workDir_(workDir) {}
+  // Rig files are read from `workDir`; the radios are reached through
+  // `channels` (none: no port opens).
+  RigControl(console::Toolkit& tk, RigHost& host, const std::string& workDir, CatChannels* channels = nullptr)
+      : tk_(tk), host_(host), channels_(channels), workDir_(workDir) {}
 
   void setChannels(CatChannels* channels) { channels_ = channels; }
 

@@ -26,12 +26,11 @@ struct RecordingRigHost : radio::RigHost {
 };
 
 struct RigWorld {
-  RigWorld() : con(screen, 25, 80), tones(clock), tk(con, clock, tones), rig(tk, host, dir.path()) {
+  RigWorld() : con(screen, 25, 80), tones(clock), tk(con, clock, tones), rig(tk, host, dir.path(), &channels) {
     screen.attach(con);
     console::SetConfigurationDefaults(tk);
     for (const char* f : {"TS2000.QM", "FT1000MP.QM", "FT847.QM", "IC706G.QM", "ORION.QM", "TT538.QM"})
       dir.write(f, platform::ReadWholeFile(std::string(QMT_SOURCE_DIR) + "/data/" + f).value_or(""));
-    rig.setChannels(&channels);
     tk.settings.rigLinkMs = 140;
     tk.settings.bandIndex = 3;
   }
