@@ -83,6 +83,7 @@ void ChangeBand(LoggerState& st, const std::string& word) {
   console::Toolkit& tk = st.tk;
   tk.settings.bandText = word;
   SelectBand(st);
+  st.rig->bandSelected();
   static_cast<void>(console::SaveConfiguration(tk, st.workDir));  // a failure is on the message line
   PollRig(st);
   console::ResetMessageLine(tk);
