@@ -187,6 +187,9 @@ bool CommitQso(LoggerState& st) {
   in.newCountryMult = q.newCountryMult;
   in.points = q.points;
   in.online = tk.settings.onlineMode != 0;
+  in.offlineHour = st.offlineEntry.offlineHour;
+  in.offlineMinute = st.offlineEntry.offlineMinute;
+  in.offlineLogDate = st.offlineEntry.offlineLogDate;
   in.setDupeMode = tk.fieldInput.setDupeMode != 0;
   if (!AppendQsoRecord(st, in)) {
     RestoreSnapshot(st, before);
