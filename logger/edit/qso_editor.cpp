@@ -122,20 +122,21 @@ EditSession OpenSession(LoggerState& st, int n) {
   return s;
 }
 
-void ReadField(LoggerState& st, int field, std::string text, const char* mode, int minLen, int maxLen, int cursor) {
+console::FieldResult ReadField(LoggerState& st, int field, std::string text, const char* mode, int minLen, int maxLen,
+                               int cursor) {
   console::Toolkit& tk = st.tk;
-  console::FieldArgs& f = tk.fieldArgs;
-  f.inputText = std::move(text);
-  f.inputMode = mode;
-  f.inputMinLen = minLen;
-  f.inputMaxLen = maxLen;
-  f.inputRow = st.logging.logEditRow;
-  f.inputCol = FieldColumn(st, field);
-  f.inputCursorPos = cursor;
-  f.inputForeColour = tk.logColour;
-  f.nextQsoNumber = st.nextQsoNumber;
-  tk.inputBackColour = tk.deskColour;
-  console::InputField(tk);
+  console::FieldRequest r;
+  r.text = std::move(text);
+  r.mode = mode;
+  r.minLen = minLen;
+  r.maxLen = maxLen;
+  r.row = st.logging.logEditRow;
+  r.col = FieldColumn(st, field);
+  r.cursor = cursor;
+  r.qsoNumber = st.nextQsoNumber;
+  r.foreColour = tk.logColour;
+  r.backColour = tk.deskColour;
+  return console::RunField(tk, r);
 }
 
 int NextField(const LoggerState& st, int field, int exitCode) {
@@ -192,6 +193,13 @@ bool TakeSerial(EditSession& s, const std::string& typed) {
   const std::string text = Trim(typed);
   if (text.empty()) {
     s.serialValid = false;
+    return true;
+  }
+  // Passing through the field leaves the serial as the record holds it.
+  const std::string original(get(s.record, qso::kSerialReceived));
+  if (text == SerialStartText(original)) {
+    s.values.serial = original;
+    s.serialValid = true;
     return true;
   }
   std::string serial = text;
@@ -272,29 +280,28 @@ EditEnd EditOneQso(LoggerState& st, int& step, int& auditAction) {
       correction = false;
       typed = es.correctionText;
     } else {
-      const char* len2or3 = "N";
       const int reportLen = s.ssb ? 2 : 3;
+      console::FieldResult r;
       switch (field) {
-        case kEditCall:
-          ReadField(st, field, s.values.call, "C", 3, 12, tk.settings.insertMode != 0 ? 1 : 0);
-          break;
+        case kEditCall: r = ReadField(st, field, s.values.call, "C", 3, 12, tk.settings.insertMode != 0 ? 1 : 0); break;
         case kEditRstSent:
-          ReadField(st, field, s.values.rstSent, len2or3, reportLen, reportLen, s.values.rstSent.empty() ? 1 : 2);
+          r = ReadField(st, field, s.values.rstSent, "N", reportLen, reportLen, s.values.rstSent.empty() ? 1 : 2);
           break;
         case kEditRstReceived:
-          ReadField(st, field, s.values.rstReceived, len2or3, reportLen, reportLen,
-                    s.values.rstReceived.empty() ? 1 : 2);
+          r = ReadField(st, field, s.values.rstReceived, "N", reportLen, reportLen,
+                        s.values.rstReceived.empty() ? 1 : 2);
           break;
-        case kEditSerial: ReadField(st, field, SerialStartText(s.values.serial), "N", 0, 4, 1); break;
+        case kEditSerial: r = ReadField(st, field, SerialStartText(s.values.serial), "N", 0, 4, 1); break;
         default:
-          ReadField(st, field, s.values.exchange, "A", 0, std::max(st.provinceTable.provinceCodeLength, 1), 1);
+          r = ReadField(st, field, s.values.exchange, "A", 0, std::max(st.provinceTable.provinceCodeLength, 1), 1);
           break;
       }
-      typed = f.inputText;
-      exitCode = f.inputExitCode;
-      keyCode = f.inputKeyCode;
+      typed = r.text;
+      exitCode = r.exitCode;
+      keyCode = r.keyCode;
 
-      if (fi.keyerAction != 0) {
+      if (r.keyerAction != 0) {
+        f.inputKeyCode = r.keyCode;
         RunKeyerAction(st);
         if (f.inputKeyCode > 999) return EditEnd::kLeft;
         continue;

@@ -213,6 +213,7 @@ void RunMainLoopPass(LoggerState& st) {
     ls.editQsoAfterCommit = 0;
     int step = 0;
     EditQso(st, n, step);
+    st.qsoEdit.provinceCorrection = false;
     DrawLogWindow(st);
   }
   if (ls.firstPassDone) {

@@ -102,7 +102,6 @@ OfflineTimeAnswer TakeOfflineTime(OfflineEntryState& s, const std::string& text)
 void PromptLogDate(LoggerState& st) {
   console::Toolkit& tk = st.tk;
   OfflineEntryState& s = st.offlineEntry;
-  console::FieldArgs& f = tk.fieldArgs;
   for (;;) {
     st.logging.newDayPending = false;
     s.offlineHour.clear();
@@ -112,19 +111,19 @@ void PromptLogDate(LoggerState& st) {
     tk.printAt(13, 22, "in the format shown");
     tk.color(15, tk.window.windowColour);
     tk.printAt(15, 22, "Date for Log (DD-MM-YY) ");
-    f.inputText.clear();
-    f.inputMode = "V";
-    f.inputMinLen = 8;
-    f.inputMaxLen = 8;
-    f.inputRow = 15;
-    f.inputCol = 46;
-    f.inputCursorPos = 1;
-    f.inputForeColour = 15;
-    tk.inputBackColour = tk.window.windowColour;
-    console::InputField(tk);
-    if (f.inputExitCode != console::FIELD_EXIT_ENTER) continue;
-    if (IsLogDate(f.inputText)) {
-      s.offlineLogDate = f.inputText;
+    console::FieldRequest r;
+    r.mode = "V";
+    r.minLen = 8;
+    r.maxLen = 8;
+    r.row = 15;
+    r.col = 46;
+    r.cursor = 1;
+    r.foreColour = 15;
+    r.backColour = tk.window.windowColour;
+    const console::FieldResult got = console::RunField(tk, r);
+    if (got.exitCode != console::FIELD_EXIT_ENTER) continue;
+    if (IsLogDate(got.text)) {
+      s.offlineLogDate = got.text;
       s.logDatePromptPending = false;
       return;
     }
@@ -141,18 +140,18 @@ bool PromptOfflineTime(LoggerState& st) {
   for (;;) {
     EntryColours(st);
     tk.printAt(kEntryRow, 6, " ...." + std::string(40, ' '));
-    f.inputText.clear();
-    f.inputMode = "N";
-    f.inputMinLen = 0;
-    f.inputMaxLen = 4;
-    f.inputRow = kEntryRow;
-    f.inputCol = 7;
-    f.inputCursorPos = 1;
-    f.inputForeColour = tk.qsoEntryColour;
-    tk.inputBackColour = tk.deskColour;
-    console::InputField(tk);
-    if (f.inputExitCode == console::FIELD_EXIT_NONE) continue;
-    const std::string typed = f.inputText;
+    console::FieldRequest r;
+    r.mode = "N";
+    r.minLen = 0;
+    r.maxLen = 4;
+    r.row = kEntryRow;
+    r.col = 7;
+    r.cursor = 1;
+    r.foreColour = tk.qsoEntryColour;
+    r.backColour = tk.deskColour;
+    const console::FieldResult got = console::RunField(tk, r);
+    if (got.exitCode == console::FIELD_EXIT_NONE) continue;
+    const std::string typed = got.text;
     // The callsign field starts empty, or with the word.
     f.inputText.clear();
     const OfflineTimeAnswer a = TakeOfflineTime(s, typed);

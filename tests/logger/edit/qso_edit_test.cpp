@@ -187,3 +187,50 @@ TEST_F(HomeEntrantLog, BandKeysMoveAQsoAndItsMultiplier) {
 }
 
 }  // namespace
+
+namespace {
+
+// A home station logged with another province than before: the typed one
+// becomes the station's province in every QSO, and either QSO can then be
+// corrected again in the editor.
+TEST(ProvinceCorrection, TheTypedProvinceReachesEveryQsoOfTheStation) {
+  LoggingWorld w(20);
+  w.load();
+  w.call("ON4XX");
+  w.line("5");
+  w.line("AN");
+  w.line("B40");
+  w.call("ON4XX");
+  w.screen.type("7");
+  w.screen.tab();
+  w.screen.extended(79);  // End
+  w.screen.type(kBackspace);
+  w.screen.type(kBackspace);
+  w.line("LG");
+  w.screen.checkpoint("corrected");
+  // Up in the empty call field opens QSO 2; Up again QSO 1, whose province
+  // goes back to Antwerpen for both.
+  w.screen.extended(72, platform::kEnhanced);
+  w.screen.extended(72, platform::kEnhanced);
+  w.screen.checkpoint("QSO 1 open");
+  w.screen.tab();
+  w.screen.tab();
+  w.screen.tab();
+  w.screen.extended(79);
+  w.screen.type(kBackspace);
+  w.screen.type(kBackspace);
+  w.line("BR");
+  w.end();
+  ASSERT_EQ(w.runLogging(), LoggingWorld::kEnded);
+
+  EXPECT_NE(w.screen.rowAt("QSO 1 open", 25).find("Editing QSO 1"), std::string::npos);
+  const auto aud = AuditLines(w);
+  ASSERT_GE(aud.size(), 4u);
+  // The correction after the commit wrote the typed province.
+  EXPECT_EQ(aud[2].substr(36, 2), "LG");
+  EXPECT_EQ(w.qso(1), ExpectedQso("05", "ON4XX", "599599", "5", "BR", "052", " MM", "0001", "*", "10"));
+  EXPECT_EQ(w.qso(2), ExpectedQso("04", "ON4XX", "599599", "7", "BR", "052", " MM", "0002", "*", "10"));
+  ExpectSameAsReload(w, "province corrections");
+}
+
+}  // namespace
