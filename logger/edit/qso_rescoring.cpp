@@ -336,8 +336,8 @@ void ChangeCall(Pass& p, int n, const std::string& oldRecord, const std::string&
   if (newCountry != oldCountry) {
     if (HasCountryList(band, oldCountry)) RemoveFromList(log.countryQsoList(band, oldCountry), n);
     if (HasCountryList(band, newCountry)) InsertInOrder(log.countryQsoList(band, newCountry), n);
-    char digits[4];
-    std::snprintf(digits, sizeof digits, "%03d", std::clamp(newCountry, 0, 999));
+    std::string digits = std::to_string(std::clamp(newCountry, 0, 999));
+    digits.insert(0, 3 - digits.size(), '0');
     put(rec, qso::kCountryIndex, digits);
     put(rec, qso::kCountryMultMark, " ");
   }

@@ -74,8 +74,8 @@ void ExpectSameAsReload(const LoggingWorld& w, const std::string& when) {
 
 std::string CountryText(const LoggingWorld& w, const std::string& call) {
   const int c = refdata::LookupCallCountry(w.st.prefixTable, call, w.st.contest.status.contestType).country;
-  char t[4];
-  std::snprintf(t, sizeof t, "%03d", c);
+  std::string t = std::to_string(c);
+  t.insert(0, 3 - std::min<size_t>(3, t.size()), '0');
   return t;
 }
 
