@@ -41,13 +41,7 @@ void AdjustKeyerSpeed(LoggerState&) {}
 void RunTune(LoggerState&) {}
 void KeyboardMode(LoggerState&) {}
 void PollWinKeyStatus(LoggerState&) {}
-void TuneRig(LoggerState&, long) {}
-bool RigLinkUsable(LoggerState&) { return false; }
 void HandCallToKeyerMacros(LoggerState&, const std::string&) {}
-
-void EditQso(LoggerState&, int, int& step) { step = 0; }
-
-bool PromptOfflineTime(LoggerState&) { return true; }
 
 void StoreInQuickMemory(LoggerState&, const std::string&) {}
 void ShowQuickMemory(LoggerState&) {}
