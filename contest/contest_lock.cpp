@@ -33,8 +33,7 @@ void LockNewAuditFile(ContestFileLocks& locks, const std::string& dir, const std
 }
 
 FileInUseText FileInUseLines(const std::string& fileName) {
-  return {fileName + " is open in another program (QMT or QMCHECK).",
-          "Close it there first, then start again."};
+  return {fileName + " is open in another program.", "Close it there (QMT or QMCHECK) first, then start again."};
 }
 
 }  // namespace contest

@@ -35,6 +35,8 @@ class FileBackend {
 FileBackend& SystemFileBackend();
 
 bool FileExists(const std::string& path);
+// Whether anything (a file, a directory, a link) stands at `path`.
+bool PathExists(const std::string& path);
 [[nodiscard]] std::optional<long long> FileSize(const std::string& path);
 
 // The whole file, or nothing when it cannot be read.

@@ -24,6 +24,7 @@ void AppendLine(LoggerState& st, std::string_view extension, const std::string& 
 void WriteAuditRecord(LoggerState& st, int action, const std::string& record, std::string& note, int textFlag) {
   if (action != kAuditLogged) note.clear();
   AppendLine(st, "AUD", FormatAuditLine(action, record));
+  LockNewAuditFile(st.contest.locks, st.workDir, st.contest.auditFileName);
   if (textFlag == 0) return;
   AppendLine(st, "TXT", FormatAuditTextLine(action, record, note));
 }

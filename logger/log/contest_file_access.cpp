@@ -70,12 +70,13 @@ void EndContestRecordPass(LoggerState& st) {
 bool WriteQsoRecord(LoggerState& st, int qsoNumber, std::string_view recordText) {
   console::Toolkit& tk = st.tk;
   if (qsoNumber < 1 || qsoNumber > st.nextQsoNumber - 1) {
-    tk.printAt(25, 2, "File access error " + std::to_string(qsoNumber) + ": Please restart QM");
+    const std::string text = "File access error " + std::to_string(qsoNumber) + ": Please restart QM";
+    tk.printAt(25, 2, text);
     tk.pause(10000);
     tk.color(tk.logColour, tk.deskColour);
     tk.con.clear(tk.con.attribute());
     tk.locate(24, 1);
-    console::EndProgram(tk, 1);
+    console::EndProgramWithError(tk, text, console::kAlreadyHeld);
   }
   ReopenContestFileForRecords(st);
   bool ok = PutContestRecord(st.contest.contestFilePath, QsoRecordNumber(qsoNumber), recordText, st.tk.files()) ==
