@@ -3,6 +3,8 @@
 #include "console/configuration.h"
 #include "console/console_services.h"
 #include "console/field/field_input.h"
+#include "logger/beep.h"
+#include "logger/entry/entry_line_layout.h"
 #include "logger/log/band_select.h"
 #include "logger/entry/commit_qso.h"
 #include "contest/contest_file.h"
@@ -174,6 +176,9 @@ void DrawLoggingScreen(LoggerState& st, bool clear) {
     TakeRandomReport(st);
   }
   tk.fieldArgs.inputKeyCode = 0;
+  // The column header is drawn for the QM_RSTS setting as it stands now, so the
+  // fields must follow it whatever command changed it.
+  SetEntryLineLayout(st);
   DrawProvinceWindow(st);
   DrawHeaderLine(st);
   DrawColumnHeader(st);
@@ -214,6 +219,12 @@ void RunMainLoopPass(LoggerState& st) {
     DrawProvinceWindow(st);
   }
   ls.firstPassDone = true;
+  if (!ls.provinceReplacedNote.empty()) {
+    console::ResetMessageLine(tk);
+    tk.print(ls.provinceReplacedNote);
+    Beep(tk);
+    ls.provinceReplacedNote.clear();
+  }
 
   ls.entryComplete = false;
   ls.returnedWord = false;
@@ -311,11 +322,8 @@ void StartQsoEntry(LoggerState& st) {
     EntryColours(st);
     tk.printAt(kEntryRow, 6, now.utcTimeText.substr(0, 5));
   }
-  std::string number = FormatQsoNumber(st.nextQsoNumber);
-  int value = 0;
-  DecodeSerialText(number, value);
   EntryColours(st);
-  tk.printAt(kEntryRow, 12, number);
+  tk.printAt(kEntryRow, 12, ShownQsoNumber(FormatQsoNumber(st.nextQsoNumber)));
 }
 
 }  // namespace logger

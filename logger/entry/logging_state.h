@@ -58,6 +58,7 @@ struct QsoEntry {
   bool serialAndProvinceTogether = false;
   bool firstEsmEnter = false;
   bool editAfterCommit = false;  // the typed province was replaced by an earlier one
+  std::string replacedProvince;  // the province typed, when it was replaced
 
   std::string lastProcessedText;  // the call text the change processing handled last
   bool dupeMarkShown = false;
@@ -94,6 +95,9 @@ struct LoggingState {
   bool entryComplete = false;  // the entry passed the gate: the loop commits
   bool returnedWord = false;   // a command returned to the loop with its word
   int editQsoAfterCommit = 0;
+  // Names both provinces once the QSO whose typed province gave way to an
+  // earlier QSO's is logged, so that the operator knows which stands.
+  std::string provinceReplacedNote;
   std::string handedOverCall;  // put into an empty callsign field once  // the QSO the editor opens at the next loop head
 
   int helpHintsShown = 0;  // the first six callsign fields show the hint
@@ -122,6 +126,9 @@ struct LoggingState {
   int summaryRefreshCountdown = 0;
   bool provinceRefreshPending = false;
   bool inCommit = false;
+  // Set by the QSO editor while a logged QSO is open in it; the field-input
+  // mode flag SETDUPE uses says nothing about which QSO is being entered.
+  bool editingQso = false;
 };
 
 }  // namespace logger

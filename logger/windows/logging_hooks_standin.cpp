@@ -52,7 +52,6 @@ bool PromptOfflineTime(LoggerState&) { return true; }
 void StoreInQuickMemory(LoggerState&, const std::string&) {}
 void ShowQuickMemory(LoggerState&) {}
 
-void ShowHelpFromCallField(LoggerState&) {}
 void EnterSkedFromCallField(LoggerState&) {}
 
 }  // namespace logger
