@@ -76,19 +76,18 @@ void PrintNamePrompt(CheckerState& state) {
   tk.print("to keep your new settings.");
 }
 
-void ReadNameField(CheckerState& state) {
+std::string ReadNameField(CheckerState& state, const std::string& text) {
   console::Toolkit& tk = state.tk;
-  console::FieldArgs& f = tk.fieldArgs;
-  f.inputMode = "V";
-  f.inputMinLen = 1;
-  f.inputMaxLen = kNameMaxLen;
-  f.inputRow = kNameRow + tk.window.boxTop;
-  f.inputCol = kNameFieldCol + tk.window.boxLeft;
-  f.inputCursorPos = 0;
-  f.nextQsoNumber = 0;
-  f.inputForeColour = 14;
-  f.inputBackColour = tk.window.windowColour;
-  console::InputField(tk);
+  console::FieldRequest request;
+  request.text = text;
+  request.mode = "V";
+  request.minLen = 1;
+  request.maxLen = kNameMaxLen;
+  request.row = kNameRow + tk.window.boxTop;
+  request.col = kNameFieldCol + tk.window.boxLeft;
+  request.foreColour = 14;
+  request.backColour = tk.window.windowColour;
+  return console::RunField(tk, request).text;
 }
 
 void RefuseContestName(CheckerState& state) {
@@ -119,15 +118,14 @@ void AskContestFile(CheckerState& state) {
   console::Toolkit& tk = state.tk;
   PrintNamePrompt(state);
   const std::string& configured = tk.settings.qmContest;
-  if (!configured.empty() && tk.fieldArgs.inputText.empty()) tk.fieldArgs.inputText = configured;
+  // The name typed last stays in the field when it is asked again.
+  std::string name = configured;
   console::DrawTitleLine(tk);
   for (;;) {
-    ReadNameField(state);
+    name = WithoutBlanks(ReadNameField(state, name));
     tk.color(15, tk.window.windowColour);
     // The hint line above them goes too: the menu is drawn over these rows.
     for (int row = 7; row <= 18; ++row) WindowPrintAt(state, row, 4, std::string(72, ' '));
-    std::string name = WithoutBlanks(tk.fieldArgs.inputText);
-    tk.fieldArgs.inputText = name;
     tk.color(14, tk.window.windowColour);
     WindowPrintAt(state, kNameRow, kNameFieldCol, name + std::string(6, ' '));
     if (name.empty()) continue;
@@ -183,20 +181,16 @@ void RunMainMenu(CheckerState& state) {
   WindowPrintAt(state, kMenuFieldRow, 4, std::string(6, ' '));
   tk.color(15, wc);
   tk.printAt(8, 5, "Select Option 1-10 ");
-  console::FieldArgs& f = tk.fieldArgs;
-  f.inputText.clear();
-  f.inputMode = "N";
-  f.inputMinLen = 1;
-  f.inputMaxLen = 3;
-  f.inputRow = kMenuFieldRow + tk.window.boxTop;
-  f.inputCol = kMenuFieldCol + tk.window.boxLeft;
-  f.inputCursorPos = 0;
-  f.nextQsoNumber = 0;
-  f.inputForeColour = 14;
-  f.inputBackColour = wc;
-  console::InputField(tk);
+  console::FieldRequest request;
+  request.mode = "N";
+  request.minLen = 1;
+  request.maxLen = 3;
+  request.row = kMenuFieldRow + tk.window.boxTop;
+  request.col = kMenuFieldCol + tk.window.boxLeft;
+  request.foreColour = 14;
+  request.backColour = wc;
 
-  MenuChoice choice = DecideMenuAnswer(f.inputText);
+  MenuChoice choice = DecideMenuAnswer(console::RunField(tk, request).text);
   switch (choice.action) {
     case MenuAction::ToggleKeyTest: tk.fieldInput.keyTestMode = tk.fieldInput.keyTestMode ? 0 : 1; return;
     case MenuAction::Refuse: Beep(state); return;

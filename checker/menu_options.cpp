@@ -5,24 +5,23 @@
 namespace checker {
 
 namespace {
-// Options 1 to 7 have nothing to do on a log without QSOs.
-bool HasQsos(CheckerState& state) {
-  if (state.log.qsoCount > 0) return true;
-  ReportNoQsos(state);
-  return false;
+void NotBuilt(CheckerState& state, std::string_view what) {
+  ClearMessageLine(state);
+  state.tk.print(std::string(what) + " is not built yet");
+  state.tk.pause(2000);
+  ClearMessageLine(state);
 }
 }  // namespace
 
 bool EditAllFile(CheckerState& state) {
-  HasQsos(state);
+  if (state.log.qsoCount == 0) {
+    ReportNoQsos(state);
+    return false;
+  }
+  NotBuilt(state, "The record editor");
   return false;
 }
-void WriteMultiplierSummary(CheckerState& state) { HasQsos(state); }
-void WriteDupeSheets(CheckerState& state) { HasQsos(state); }
-void WritePrintFile(CheckerState& state) { HasQsos(state); }
-void ExportLog(CheckerState& state, bool) { HasQsos(state); }
-void WriteRateAnalysis(CheckerState&) {}
-void RestoreFromAudit(CheckerState&) {}
-void MakeCountryFiles(CheckerState&) {}
+void RestoreFromAudit(CheckerState& state) { NotBuilt(state, "The restore"); }
+void MakeCountryFiles(CheckerState& state) { NotBuilt(state, "The country-file builder"); }
 
 }  // namespace checker

@@ -26,17 +26,16 @@ void ChangeCodePage(Toolkit& tk) {
   ResetMessageLine(tk);
   tk.print("Enter new Code Page");
 
-  FieldArgs& f = tk.fieldArgs;
-  f.inputText = std::to_string(codePageSetting);
-  f.inputMode = "I";
-  f.inputMinLen = 3;
-  f.inputMaxLen = 4;
-  f.inputRow = 25;
-  f.inputCol = 22;
-  f.inputCursorPos = 0;
-  InputField(tk);
-
-  int wanted = LeadingNumber(f.inputText);
+  FieldRequest request;
+  request.text = std::to_string(codePageSetting);
+  request.mode = "I";
+  request.minLen = 3;
+  request.maxLen = 4;
+  request.row = 25;
+  request.col = 22;
+  request.foreColour = tk.qsoEntryColour;
+  request.backColour = tk.inputBackColour;
+  int wanted = LeadingNumber(RunField(tk, request).text);
   if (wanted != codePageSetting) {
     codePageSetting = wanted;
     tk.con.setCodePage(wanted);

@@ -20,14 +20,19 @@
 #include "refdata/memo_file.h"
 #include "refdata/multiplier_file.h"
 #include "logger/log/contest_file_access.h"
+#include "logger/windows/windows_state.h"
 #include "logger/shared_names.h"
+#include "radio/devices.h"
 
 namespace logger {
 
 struct LoggerState {
-  LoggerState(platform::Console& console, platform::Clock& clock, platform::Tones& tones) : tk(console, clock, tones) {}
+  LoggerState(platform::Console& console, platform::Clock& clock, platform::Tones& tones)
+      : tk(console, clock, tones), devices(clock) {}
 
   console::Toolkit tk;
+  // The serial ports and the channels the keyer and the rigs hold open.
+  radio::Devices devices;
   std::string workDir = ".";  // every file of the program lives here
   std::string versionText;    // shown in the start-up title
 
@@ -81,6 +86,10 @@ struct LoggerState {
   PortSetupState ports;
   CatReplyDisplay catReplyDisplay;
   HelpViewerState helpViewer;
+
+  // The summary and side windows.
+  SummaryWindowState summaryWindow;
+  SideWindowState sideWindows;
 };
 
 }  // namespace logger

@@ -1,8 +1,12 @@
 #include "platform/clock.h"
 
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <thread>
+
+#include <sys/prctl.h>
+#include <time.h>
 
 namespace platform {
 
@@ -86,6 +90,30 @@ void SystemClock::sleepMs(int64_t ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+void Clock::sleepUntilNs(int64_t deadlineNs) {
+  const int64_t left = deadlineNs - monotonicNs();
+  if (left > 0) sleepMs((left + 999999) / 1000000);
+}
+
+int64_t SystemClock::monotonicNs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+void SystemClock::sleepUntilNs(int64_t deadlineNs) {
+  if (!slackSet_) {
+    // The default slack of 50 us would make every CW element late by as much.
+    prctl(PR_SET_TIMERSLACK, 1000UL, 0UL, 0UL, 0UL);
+    slackSet_ = true;
+  }
+  timespec ts{};
+  ts.tv_sec = static_cast<time_t>(deadlineNs / 1000000000);
+  ts.tv_nsec = static_cast<long>(deadlineNs % 1000000000);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+  }
+}
+
 VirtualClock::VirtualClock() { set(DateTime{2026, 3, 14, 12, 0, 0, 0, 6}); }
 
 void VirtualClock::set(const DateTime& utc) { nowMs_ = EpochMsFromDateTime(utc); }
@@ -96,6 +124,17 @@ DateTime VirtualClock::localNow() { return DateTimeFromEpochMs(nowMs_ + localOff
 
 void VirtualClock::sleepMs(int64_t ms) {
   if (ms <= 0) return;
+  nowMs_ += ms;
+  monoMs_ += ms;
+  slept_ += ms;
+}
+
+void VirtualClock::sleepUntilNs(int64_t deadlineNs) {
+  const int64_t left = deadlineNs - monotonicNs();
+  if (left <= 0) return;
+  const int64_t total = subMsNs_ + left;
+  const int64_t ms = total / 1000000;
+  subMsNs_ = total % 1000000;
   nowMs_ += ms;
   monoMs_ += ms;
   slept_ += ms;

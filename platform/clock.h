@@ -25,6 +25,11 @@ class Clock {
   virtual DateTime localNow() = 0;
   virtual int64_t monotonicMs() = 0;
   virtual void sleepMs(int64_t ms) = 0;
+  // The same monotonic count in nanoseconds, and a sleep to an absolute point
+  // of it: the keyer times its elements to deadlines, so that a long message
+  // never drifts however late each single wake-up is.
+  virtual int64_t monotonicNs() { return monotonicMs() * 1000000; }
+  virtual void sleepUntilNs(int64_t deadlineNs);
 };
 
 class SystemClock : public Clock {
@@ -33,6 +38,11 @@ class SystemClock : public Clock {
   DateTime localNow() override;
   int64_t monotonicMs() override;
   void sleepMs(int64_t ms) override;
+  int64_t monotonicNs() override;
+  void sleepUntilNs(int64_t deadlineNs) override;
+
+ private:
+  bool slackSet_ = false;
 };
 
 // Virtual time: starts at a settable UTC moment; local time is UTC plus a
@@ -49,11 +59,14 @@ class VirtualClock : public Clock {
   DateTime localNow() override;
   int64_t monotonicMs() override { return monoMs_; }
   void sleepMs(int64_t ms) override;
+  int64_t monotonicNs() override { return monoMs_ * 1000000 + subMsNs_; }
+  void sleepUntilNs(int64_t deadlineNs) override;
 
  private:
   int64_t nowMs_ = 0;  // milliseconds since 1970-01-01 00:00 UTC
   int64_t monoMs_ = 0;
   int64_t slept_ = 0;
+  int64_t subMsNs_ = 0;  // the part of a millisecond slept to a deadline
   int localOffsetMin_ = 0;
 };
 

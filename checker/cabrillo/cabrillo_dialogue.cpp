@@ -27,7 +27,6 @@ constexpr int kHelpLastRow = 20;
 constexpr int kHelpCol = 3;
 constexpr int kListCol = 24;
 // Field input leaves these untouched when its arguments are refused.
-constexpr int kNoExit = -1;
 
 bool Blank(std::string_view text) { return Trim(text).empty(); }
 
@@ -835,17 +834,11 @@ void WriteTheLog(CheckerState& state) {
   ShowClosingAdvice(state);
 }
 
-// The field-input switches of the dialogue, on while it runs however it ends.
+// The dialogue's fields run in phase 2; the phase is back to 0 however the
+// dialogue ends.
 struct DialogueSwitches {
-  explicit DialogueSwitches(CheckerState& s) : tk(s.tk) {
-    tk.fieldInput.cabrilloFieldFlag = 1;
-    tk.fieldInput.fylkesTest = s.log.flags.has(ContestKind::FYLKESTEST) ? 1 : 0;
-  }
-  ~DialogueSwitches() {
-    tk.fieldInput.cabrilloFieldFlag = 0;
-    tk.fieldInput.fylkesTest = 0;
-    tk.startupPhase = 0;
-  }
+  explicit DialogueSwitches(CheckerState& s) : tk(s.tk) {}
+  ~DialogueSwitches() { tk.startupPhase = 0; }
   DialogueSwitches(const DialogueSwitches&) = delete;
   DialogueSwitches& operator=(const DialogueSwitches&) = delete;
   console::Toolkit& tk;
@@ -867,42 +860,44 @@ void Say(Dialogue& d, int row, std::string_view text, int col, int colour) {
 }
 
 Reply Ask(Dialogue& d, const ItemField& field, std::string text) {
-  console::FieldArgs& f = d.tk.fieldArgs;
   for (;;) {
-    f.inputText = text;
-    f.inputMode = std::string(field.mode);
-    f.inputMinLen = field.minLength;
-    f.inputMaxLen = field.maxLength;
-    f.inputCursorPos = field.cursor;
-    f.inputExitCode = kNoExit;
-    EditCabrilloItem(d.state, field.label);
-    text = f.inputText;
-    if (f.inputExitCode == console::FIELD_EXIT_BACKTAB || f.inputExitCode == console::FIELD_EXIT_UP) {
-      return {true, text};
-    }
-    if (f.inputExitCode == kNoExit) return {false, text};
+    console::FieldRequest request;
+    request.text = text;
+    request.mode = std::string(field.mode);
+    request.minLen = field.minLength;
+    request.maxLen = field.maxLength;
+    request.cursor = field.cursor;
+    // The Insert key's change lasts through the dialogue, not beyond it.
+    request.insertMode = d.insertMode;
+    request.fylkesTest = d.has(ContestKind::FYLKESTEST);
+    const console::FieldResult r = EditCabrilloItem(d.state, field.label, request);
+    d.insertMode = r.insertMode;
+    text = r.text;
+    if (r.refused) return {false, text};
+    if (r.exitCode == console::FIELD_EXIT_BACKTAB || r.exitCode == console::FIELD_EXIT_UP) return {true, text};
     // A field left without its terminating key, or short of its minimum
     // (Tab skips the length check), is asked again.
-    if (f.inputExitCode == console::FIELD_EXIT_NONE) continue;
+    if (r.exitCode == console::FIELD_EXIT_NONE) continue;
     if (static_cast<int>(text.size()) < field.minLength && !(field.emptyAllowed && text.empty())) continue;
     return {false, text};
   }
 }
 
-void EditCabrilloItem(CheckerState& state, std::string_view label) {
+console::FieldResult EditCabrilloItem(CheckerState& state, std::string_view label, console::FieldRequest request) {
   console::Toolkit& tk = state.tk;
   tk.color(14, tk.window.windowColour);
   tk.printAt(kItemRow, kLabelCol, std::string(kItemRowWidth, ' '));
   tk.printAt(kItemRow, kLabelCol, label);
-  console::FieldArgs& f = tk.fieldArgs;
-  f.inputRow = kItemRow;
-  f.inputCol = kFieldCol;
-  f.nextQsoNumber = 0;
-  f.inputForeColour = 15;
-  f.inputBackColour = tk.window.windowColour;
+  request.row = kItemRow;
+  request.col = kFieldCol;
+  request.qsoNumber = 0;
+  request.foreColour = 15;
+  request.backColour = tk.window.windowColour;
+  request.cabrilloField = true;
   tk.startupPhase = 2;
-  console::XXINPUT(tk, f);
+  console::FieldResult r = console::RunField(tk, request);
   tk.startupPhase = 0;
+  return r;
 }
 
 void ClearCabrilloHelp(CheckerState& state) {
@@ -936,7 +931,7 @@ void MakeCabrilloLog(CheckerState& state) {
   if (stopBeforeItems) return;
 
   DialogueSwitches switches(state);
-  Dialogue d{state, state.cabrillo, state.log, state.tk, {}, false, false};
+  Dialogue d{state, state.cabrillo, state.log, state.tk, {}, false, false, state.tk.settings.insertMode};
   ClearCabrilloHelp(state);
   if (RunItems(d) == Item::Abandon) {
     ClearScreen(state, 7, state.tk.deskColour);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "checker/checker_state.h"
+#include "console/field/field_input.h"
 
 namespace checker {
 
@@ -27,9 +28,9 @@ inline constexpr std::array<std::string_view, 3> kModeCategories = {"CW", "SSB",
 // Option 1. With the menu's "CAB" mark it stops after its opening steps.
 void MakeCabrilloLog(CheckerState& state);
 
-// The item row: blanks it, shows `label` and reads the field that the shared
-// field arguments describe, at row 22, column 24.
-void EditCabrilloItem(CheckerState& state, std::string_view label);
+// The item row: blanks it, shows `label` and reads the field `request`
+// describes at row 22, column 24, as a field of the dialogue.
+console::FieldResult EditCabrilloItem(CheckerState& state, std::string_view label, console::FieldRequest request);
 
 // Blanks the bottom row and the help area (rows 9-20).
 void ClearCabrilloHelp(CheckerState& state);

@@ -97,6 +97,7 @@ struct Dialogue {
   std::string message;        // shown on the bottom row when the next item is drawn
   bool skipClubOnce = false;  // the aggregate-club item stands for the club item once
   bool districtCode = false;  // a ZQKN district code counts as a sent fixed exchange
+  int insertMode = 0;         // the insert switch of the dialogue's fields
 
   int type() const { return log.header.contestType; }
   bool has(ContestKind kind) const { return log.flags.has(kind); }

@@ -6,28 +6,11 @@
 
 #include "checker/cabrillo/cabrillo_numbers.h"
 #include "checker/checker_text.h"
+#include "checker/reports/qso_values.h"
 
 namespace checker {
 
 namespace {
-
-struct BandEdge {
-  int edgeKhz;
-  int capKhz;  // the largest offset the band holds
-};
-
-// Band index 1..6 = 10, 15, 20, 40, 80, 160 m.
-constexpr std::array<BandEdge, kBands> kBandEdges = {{
-    {28000, 2700},
-    {21000, 450},
-    {14000, 350},
-    {7000, 300},
-    {3500, 500},
-    {1800, 200},
-}};
-
-constexpr int kCodeBase = 40;          // a frequency character is 40 + its value
-constexpr int kCodeDivisor = 200;      // the high character counts 200 kHz
 
 bool Blank(std::string_view text) { return Trim(text).empty(); }
 
@@ -155,7 +138,9 @@ void PutCommonColumns(const Qso& q, CabrilloLine& l) {
   l.put(1, "QSO: ");
   l.putField(6, 5, FormatCabrilloFrequency(q.log.layout, q.rec));
   std::string_view mode = q.field(QsoField::ModeDigit);
-  std::string_view modeText = mode == "0" ? "CW" : mode == "1" ? "PH" : "";
+  // Logs of other editions also carry "2" FM and "3" RTTY; a blank mode would
+  // shift every token after it.
+  std::string_view modeText = mode == "0" ? "CW" : mode == "1" ? "PH" : mode == "2" ? "FM" : mode == "3" ? "RY" : "";
   if (q.has(ContestKind::CC_80M) && q.a.modeItem == "DATA") modeText = "RY";
   l.putField(12, 2, modeText);
   char ddmmyy[6] = {' ', ' ', ' ', ' ', ' ', ' '};
@@ -681,20 +666,7 @@ constexpr std::array<LineRule, 12> kReceivedRules = {{
 }  // namespace
 
 std::string FormatCabrilloFrequency(const RecordLayout& layout, std::string_view record) {
-  auto byteAt = [&](QsoField field) -> int {
-    size_t col = static_cast<size_t>(layout.col(field));
-    return col >= 1 && col <= record.size() ? static_cast<unsigned char>(record[col - 1]) : ' ';
-  };
-  int high = byteAt(QsoField::FrequencyHigh);
-  int low = byteAt(QsoField::FrequencyLow);
-  int offset = high != ' ' && low != ' ' ? (high - kCodeBase) * kCodeDivisor + low - kCodeBase : 0;
-  int band = byteAt(QsoField::BandDigit);
-  int khz = 0;
-  if (band >= '1' && band <= '6') {
-    const BandEdge& edge = kBandEdges[static_cast<size_t>(band - '1')];
-    if (offset < 0 || offset > edge.capKhz) offset = 0;
-    khz = edge.edgeKhz + offset;
-  }
+  int khz = FrequencyKhz(layout, record);
   // Five characters right-aligned; the largest frequency has five digits.
   std::string text(5, ' ');
   for (int i = 4; i >= 0 && (khz > 0 || i == 4); --i) {

@@ -24,6 +24,14 @@ std::string RightAligned(std::string text, int width) {
 
 std::string Number(int64_t n) { return std::to_string(n); }
 
+// A value column of a summary row: right-aligned in its width, and never
+// joined to the value before it (a 20,000-QSO log has points of five digits).
+std::string ValueColumn(int64_t n, int width) {
+  std::string digits = Number(n);
+  if (digits.size() >= static_cast<size_t>(width)) return " " + digits;
+  return RightAligned(std::move(digits), width);
+}
+
 template <typename Get>
 std::array<int32_t, kBands> Bands(const std::array<int, kBands>& order, Get get) {
   std::array<int32_t, kBands> out{};
@@ -106,10 +114,10 @@ void SummaryLines::row(std::string_view label, const std::array<int32_t, kBands>
   std::string line(label);
   int64_t total = 0;
   for (int32_t v : values) {
-    line += RightAligned(Number(v), 5);
+    line += ValueColumn(v, 5);
     total += v;
   }
-  line += RightAligned(Number(total), totalWidth);
+  line += ValueColumn(total, totalWidth);
   append(std::move(line));
 }
 
@@ -212,7 +220,7 @@ SummaryLines BuildFocSummaryBlock(const LoadedLog& log, const CheckerCountryTabl
   std::string continents;
   for (char c : foc.continentsWorked) continents += c == 'X' ? std::string("   ") : std::string(1, c);
   out.append(PaddedLine()
-                 .at(1, "X-SUMMARY:Continent Bonus:   ")
+                 .at(1, "X-SUMMARY: Continent Bonus:  ")
                  .at(30, continents)
                  .rightAt(63, static_cast<int64_t>(continents.size()))
                  .text);

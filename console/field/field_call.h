@@ -20,13 +20,48 @@ enum class Next {
   Enter,     // the Enter checks decide
 };
 
+// What one call of the field is asked to do beside its arguments.
+struct FieldOptions {
+  bool cabrilloField = false;  // the checker's Cabrillo dialogue
+  bool fylkesTest = false;     // the checker's FYLKESTEST county letter
+};
+
+struct FieldCall;
+
+// What the key rules ask of the world around the field: drawing the field and
+// its indicators, the WinKey's clear-buffer command, the pause of a message.
+// The editor itself only changes values, so that with this base (which does
+// nothing) a key rule is a step from one state to the next.
+class FieldOutput {
+ public:
+  virtual ~FieldOutput() = default;
+  virtual void fieldText(const FieldCall&) {}
+  // `fromPos` is the 1-based position in the field of the first dot.
+  virtual void fieldDots(const FieldCall&, int /*fromPos*/, int /*count*/) {}
+  virtual void error(const FieldCall&) {}
+  virtual void errorCleared(const FieldCall&) {}
+  virtual void insertIndicator(const FieldCall&) {}
+  virtual void esmHint(const FieldCall&) {}
+  virtual void entryStatusFlags(const FieldCall&) {}
+  virtual void voiceEsmFlags(const FieldCall&) {}
+  virtual void keyDiagnostics(const FieldCall&) {}
+  virtual void loggedCallShown(const FieldCall&) {}
+  virtual void escCleared(const FieldCall&) {}
+  virtual void escRecalled(const FieldCall&) {}
+  virtual void cannotEditEarlierQsos(const FieldCall&) {}
+  virtual void winkeyClearBuffer(const FieldCall&) {}
+};
+
 struct FieldCall {
-  FieldCall(Toolkit& t, FieldArgs& a) : tk(t), f(a), st(t.fieldInput), key(t.key.keyText) {}
+  FieldCall(Toolkit& t, FieldArgs& a, FieldOptions o, FieldOutput& out)
+      : tk(t), f(a), st(t.fieldInput), key(t.key.keyText), options(o), output(out) {}
 
   Toolkit& tk;
   FieldArgs& f;
   FieldInputState& st;
   std::string& key;  // the key as the rules see it: one character, or NUL + extended code
+  FieldOptions options;
+  FieldOutput& output;
   int windowsMajor = 0;
   ExitStep exitStep = ExitStep::Final;
 
@@ -71,12 +106,32 @@ inline bool FieldWinkeyUsable(const Toolkit& tk) {
   return !CheckerField(tk) && tk.settings.winkeyEnabled == 1 && tk.settings.keyerUsable == 1;
 }
 
+// The editor: one key event applied to the field by the key rules and, when
+// the key asks to leave with Enter, by the Enter checks. It draws nothing
+// itself; what the screen should show it tells `c.output`.
+Next EditKey(FieldCall& c, const platform::KeyEvent& event);
+
 // The key rules: from the contest keys to the storing of a character.
 Next ApplyKeyRules(FieldCall& c);
 
-// Field drawing shared by the loop and the rules.
-void PrintFieldText(FieldCall& c);
-void PrintFieldDots(FieldCall& c, int fromPos, int count);
+// The output that draws on the console.
+class ConsoleFieldOutput : public FieldOutput {
+ public:
+  void fieldText(const FieldCall& c) override;
+  void fieldDots(const FieldCall& c, int fromPos, int count) override;
+  void error(const FieldCall& c) override;
+  void errorCleared(const FieldCall& c) override;
+  void insertIndicator(const FieldCall& c) override;
+  void esmHint(const FieldCall& c) override;
+  void entryStatusFlags(const FieldCall& c) override;
+  void voiceEsmFlags(const FieldCall& c) override;
+  void keyDiagnostics(const FieldCall& c) override;
+  void loggedCallShown(const FieldCall& c) override;
+  void escCleared(const FieldCall& c) override;
+  void escRecalled(const FieldCall& c) override;
+  void cannotEditEarlierQsos(const FieldCall& c) override;
+  void winkeyClearBuffer(const FieldCall& c) override;
+};
 
 // Remembers the cursor and the colour, and puts them back when it goes.
 class SavedCursor {

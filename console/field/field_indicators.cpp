@@ -114,20 +114,19 @@ void ShowInsertIndicator(Toolkit& tk, const FieldArgs& f) {
   }
 }
 
-void ToggleInsertMode(Toolkit& tk, FieldArgs& f) {
+void ToggleInsertMode(FieldArgs& f) {
   f.insertMode = f.insertMode == 1 ? 0 : 1;
   f.inputKeyCode = 0;
-  ShowInsertIndicator(tk, f);
 }
 
-void CheckAutoInsert(Toolkit& tk, FieldArgs& f) {
+bool CheckAutoInsert(Toolkit& tk, FieldArgs& f) {
   FieldInputState& st = tk.fieldInput;
   if (f.inputCursorPos != 1 || field::FieldAutoInsert(tk) != 1 || f.inputText.empty() || st.setDupeMode != 0 ||
       f.inputMode != "C" || f.insertMode != 0)
-    return;
+    return false;
   st.autoInsertActive = 1;
   f.insertMode = 1;
-  ShowInsertIndicator(tk, f);
+  return true;
 }
 
 void EndAutoInsert(Toolkit& tk, FieldArgs& f) {

@@ -29,9 +29,11 @@ void ShowFieldError(Toolkit& tk, const FieldArgs& f);
 void ClearFieldError(Toolkit& tk, const FieldArgs& f);
 
 void ShowInsertIndicator(Toolkit& tk, const FieldArgs& f);
-void ToggleInsertMode(Toolkit& tk, FieldArgs& f);
-// After a move to or towards the start: typing in front of a callsign inserts.
-void CheckAutoInsert(Toolkit& tk, FieldArgs& f);
+// The Insert key: the switch changes (the indicator is the caller's to redraw).
+void ToggleInsertMode(FieldArgs& f);
+// After a move to or towards the start: typing in front of a callsign
+// inserts. True when automatic insert began (the indicator is to be redrawn).
+bool CheckAutoInsert(Toolkit& tk, FieldArgs& f);
 // Automatic insert ends: overtype again.
 void EndAutoInsert(Toolkit& tk, FieldArgs& f);
 

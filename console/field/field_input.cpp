@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "console/basic_text.h"
 #include "console/console_services.h"
@@ -15,18 +16,66 @@ using field::ExitStep;
 using field::FieldCall;
 using field::Next;
 
-namespace field {
+namespace {
 
-void PrintFieldText(FieldCall& c) {
+void PrintFieldText(const FieldCall& c) {
   c.tk.color(c.f.inputForeColour, c.f.inputBackColour);
   c.tk.printAt(c.f.inputRow, c.f.inputCol, c.f.inputText);
 }
 
 // `fromPos` is the 1-based position in the field of the first dot.
-void PrintFieldDots(FieldCall& c, int fromPos, int count) {
+void PrintFieldDots(const FieldCall& c, int fromPos, int count) {
   if (count <= 0) return;
   c.tk.color(c.f.inputForeColour, c.f.inputBackColour);
   c.tk.printAt(c.f.inputRow, c.f.inputCol + fromPos - 1, std::string(static_cast<size_t>(count), '.'));
+}
+
+void Blanks(Toolkit& tk, int row, int col, int count) {
+  tk.color(tk.deskColour, tk.deskColour);
+  tk.printAt(row, col, std::string(static_cast<size_t>(count), ' '));
+}
+
+}  // namespace
+
+namespace field {
+
+void ConsoleFieldOutput::fieldText(const FieldCall& c) { PrintFieldText(c); }
+void ConsoleFieldOutput::fieldDots(const FieldCall& c, int fromPos, int count) { PrintFieldDots(c, fromPos, count); }
+void ConsoleFieldOutput::error(const FieldCall& c) { ShowFieldError(c.tk, c.f); }
+void ConsoleFieldOutput::errorCleared(const FieldCall& c) { ClearFieldError(c.tk, c.f); }
+void ConsoleFieldOutput::insertIndicator(const FieldCall& c) { ShowInsertIndicator(c.tk, c.f); }
+void ConsoleFieldOutput::esmHint(const FieldCall& c) { ShowEsmHint(c.tk, c.f); }
+void ConsoleFieldOutput::entryStatusFlags(const FieldCall& c) { DrawEntryStatusFlags(c.tk, c.f); }
+void ConsoleFieldOutput::voiceEsmFlags(const FieldCall& c) { DrawVoiceEsmFlags(c.tk); }
+void ConsoleFieldOutput::keyDiagnostics(const FieldCall& c) { ShowKeyboardTest(c.tk); }
+
+void ConsoleFieldOutput::loggedCallShown(const FieldCall& c) {
+  c.tk.color(c.tk.qsoEntryColour, c.tk.deskColour);
+  c.tk.printAt(c.f.inputRow, c.f.inputCol, c.f.inputText);
+}
+
+void ConsoleFieldOutput::escCleared(const FieldCall& c) {
+  Toolkit& tk = c.tk;
+  tk.con.setCursorVisible(false);
+  Blanks(tk, 25, 1, 79);
+  Blanks(tk, 24, 1, 79);
+  PrintFieldDots(c, 1, c.f.inputMaxLen);
+  // The dupe and multiplier marks beside the callsign field.
+  if (c.callsignField()) Blanks(tk, 22, 16, 12);
+}
+
+void ConsoleFieldOutput::escRecalled(const FieldCall& c) { Blanks(c.tk, 25, 1, 40); }
+
+void ConsoleFieldOutput::cannotEditEarlierQsos(const FieldCall& c) {
+  SavedCursor keep(c.tk);
+  c.tk.color(14, c.tk.deskColour);
+  c.tk.printAt(25, 2, "SETDUPE - QSO" + JoinedNumber(0) + "   Cannot edit earlier QSOs     ");
+  c.tk.pause(2000);
+  c.tk.printAt(25, 2, std::string(50, ' '));
+}
+
+void ConsoleFieldOutput::winkeyClearBuffer(const FieldCall& c) {
+  if (c.tk.winkeyClearBuffer) c.tk.winkeyClearBuffer();
 }
 
 }  // namespace field
@@ -91,13 +140,13 @@ void LoopHead(FieldCall& c) {
   FieldArgs& f = c.f;
   if (c.callsignField()) {
     if (f.inputText != c.tk.prevCallText) {
-      field::PrintFieldText(c);
+      PrintFieldText(c);
       c.tk.enteredCall = f.inputText;
       c.tk.prevCallText = f.inputText;
       if (c.tk.inputErrorCode != 0) ClearFieldError(c.tk, f);
     }
   } else {
-    field::PrintFieldText(c);
+    PrintFieldText(c);
   }
   ShowEsmHint(c.tk, f);
   c.tk.locate(f.inputRow, f.inputCol + f.inputCursorPos - 1);
@@ -140,12 +189,12 @@ bool WaitForFieldKey(FieldCall& c) {
 
 // Reading a key: the key-event values, then the steps that come before the
 // key rules (Esc and the WinKey, the two-radio keys, diagnostics, the number row).
-Next ReadFieldKey(FieldCall& c) {
+Next ReadFieldKey(FieldCall& c, const platform::KeyEvent& event) {
   Toolkit& tk = c.tk;
   FieldArgs& f = c.f;
   FieldInputState& st = c.st;
   st.cqRepeatArmed = 0;
-  c.event = *tk.con.readKey();
+  c.event = event;
   c.lengthBefore = c.length();
   c.keypadMinus = false;
   c.numberRow = false;
@@ -162,7 +211,7 @@ Next ReadFieldKey(FieldCall& c) {
     bool winkeySending = field::FieldWinkeyUsable(tk) && st.winkeyBusy > 0;
     if (winkeySending || (f.inputText.empty() && st.escRecallArmed == 0)) {
       // Only a WinKey takes the byte; with port sharing its channel is a CAT port.
-      if (field::FieldWinkeyUsable(tk) && tk.winkeyClearBuffer) tk.winkeyClearBuffer();
+      if (field::FieldWinkeyUsable(tk)) c.output.winkeyClearBuffer(c);
       if (!st.esmCall.empty()) {
         tk.enteredCall = st.esmCall;
         if (c.callsignField()) f.inputText = st.esmCall;
@@ -178,7 +227,7 @@ Next ReadFieldKey(FieldCall& c) {
   }
 
   DecodeControlKeyState(key, c.event.controlKeyState);
-  if (st.keyTestMode == 1) ShowKeyboardTest(tk);
+  if (st.keyTestMode == 1) c.output.keyDiagnostics(c);
 
   if (field::FieldForceNumeric(tk) == 1 && c.event.scanCode >= 2 && c.event.scanCode <= 11) {
     key.keyText = std::string(1, "1234567890"[c.event.scanCode - 2]);
@@ -204,7 +253,7 @@ int64_t DigitsValue(const std::string& digits) {
 
 Next RefuseText(FieldCall& c, int code) {
   c.tk.inputErrorCode = code;
-  ShowFieldError(c.tk, c.f);
+  c.output.error(c);
   // The field stays open: it has not been left, whatever ended the attempt.
   c.f.inputExitCode = FIELD_EXIT_NONE;
   return Next::LoopHead;
@@ -217,8 +266,8 @@ Next LeaveWithEnter(FieldCall& c) {
   char mode = c.mode();
   if (mode == 'C' || mode == 'I' || mode == 'N') {
     std::erase(f.inputText, ' ');
-    field::PrintFieldText(c);
-    field::PrintFieldDots(c, c.length() + 1, f.inputMaxLen - c.length());
+    c.output.fieldText(c);
+    c.output.fieldDots(c, c.length() + 1, f.inputMaxLen - c.length());
     f.inputCursorPos = c.length() + 1;
   }
   if (mode != 'C') {
@@ -264,9 +313,25 @@ Next LeaveWithEnter(FieldCall& c) {
 
 }  // namespace
 
-void XXINPUT(Toolkit& tk, FieldArgs& f) {
+namespace field {
+
+Next EditKey(FieldCall& c, const platform::KeyEvent& event) {
+  Next next = ReadFieldKey(c, event);
+  if (next == Next::Continue) next = ApplyKeyRules(c);
+  if (next == Next::Enter) next = LeaveWithEnter(c);
+  return next;
+}
+
+}  // namespace field
+
+namespace {
+
+// One call of the field on the working values `f`; false when the arguments
+// were refused.
+bool ReadField(Toolkit& tk, FieldArgs& f, field::FieldOptions options) {
   FieldInputState& st = tk.fieldInput;
-  FieldCall c(tk, f);
+  field::ConsoleFieldOutput output;
+  FieldCall c(tk, f, options, output);
   // The checker keeps no Esc recall between fields and has no Ctrl-key check.
   if (field::CheckerField(tk)) {
     st.escRecallArmed = 0;
@@ -280,7 +345,7 @@ void XXINPUT(Toolkit& tk, FieldArgs& f) {
   st.insOvrColumn = 18;
   if (!CheckArguments(tk, f)) {
     Close(c, ExitStep::Plain);
-    return;
+    return false;
   }
 
   f.inputExitCode = FIELD_EXIT_NONE;
@@ -296,17 +361,47 @@ void XXINPUT(Toolkit& tk, FieldArgs& f) {
     drawDots = f.inputText != tk.prevCallText || st.setDupeMode == 1 || st.forceFieldRedraw != 0;
     st.forceFieldRedraw = 0;
   }
-  if (drawDots) field::PrintFieldDots(c, c.length() + 1, f.inputMaxLen - c.length());
+  if (drawDots) PrintFieldDots(c, c.length() + 1, f.inputMaxLen - c.length());
 
   for (;;) {
     LoopHead(c);
     if (!WaitForFieldKey(c)) break;
-    Next next = ReadFieldKey(c);
-    if (next == Next::Continue) next = field::ApplyKeyRules(c);
-    if (next == Next::Enter) next = LeaveWithEnter(c);
-    if (next == Next::Leave) break;
+    if (field::EditKey(c, *tk.con.readKey()) == Next::Leave) break;
   }
   Close(c, c.exitStep);
+  return true;
+}
+
+}  // namespace
+
+FieldResult RunField(Toolkit& tk, const FieldRequest& request) {
+  FieldArgs f;
+  f.inputText = request.text;
+  f.inputMode = request.mode;
+  f.inputMinLen = request.minLen;
+  f.inputMaxLen = request.maxLen;
+  f.inputRow = request.row;
+  f.inputCol = request.col;
+  f.inputCursorPos = request.cursor;
+  f.insertMode = request.insertMode.value_or(tk.settings.insertMode);
+  f.nextQsoNumber = request.qsoNumber;
+  f.inputForeColour = request.foreColour;
+  f.inputBackColour = request.backColour;
+  FieldResult r;
+  r.refused = !ReadField(tk, f, {request.cabrilloField, request.fylkesTest});
+  if (!request.insertMode) tk.settings.insertMode = f.insertMode;
+  r.text = std::move(f.inputText);
+  r.exitCode = f.inputExitCode;
+  r.keyCode = f.inputKeyCode;
+  r.keyerAction = tk.fieldInput.keyerAction;
+  r.cursor = f.inputCursorPos;
+  r.isNumber = f.inputIsNumber;
+  r.insertMode = f.insertMode;
+  return r;
+}
+
+void XXINPUT(Toolkit& tk, FieldArgs& f) {
+  ReadField(tk, f, {tk.fieldInput.cabrilloFieldFlag == 1, tk.fieldInput.fylkesTest == 1});
 }
 
 void InputField(Toolkit& tk) {

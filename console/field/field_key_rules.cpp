@@ -62,8 +62,19 @@ Next KeyCodeAction(FieldCall& c, int keyCode) {
 
 Next RefuseKey(FieldCall& c, int code) {
   c.tk.inputErrorCode = code;
-  ShowFieldError(c.tk, c.f);
+  c.output.error(c);
   return Next::LoopHead;
+}
+
+// The status flags are redrawn: with ESM on they show that Enter does not log.
+void StatusFlagsChanged(FieldCall& c) {
+  if (c.st.modeText == "CW" && c.tk.esmOn) c.tk.settings.logOnEnter = "N";
+  c.output.entryStatusFlags(c);
+}
+
+// After a move to or towards the start: typing in front of a callsign inserts.
+void AutoInsertCheck(FieldCall& c) {
+  if (CheckAutoInsert(c.tk, c.f)) c.output.insertIndicator(c);
 }
 
 // A message key (key code 104..111) sends its message unless a QSO is being edited.
@@ -119,7 +130,7 @@ constexpr KeyRule kContestKeyRules[] = {
      },
      [](FieldCall& c) {
        ToggleSearchPounce(c.tk);
-       DrawEntryStatusFlags(c.tk, c.f);
+       StatusFlagsChanged(c);
        return Next::Continue;
      }},
     {"double quote: the last logged call",
@@ -131,8 +142,7 @@ constexpr KeyRule kContestKeyRules[] = {
        c.tk.lastCall = st.loggedCall;
        c.f.inputExitCode = FIELD_EXIT_NONE;
        c.f.inputCursorPos = c.length() + 1;
-       c.tk.color(c.tk.qsoEntryColour, c.tk.deskColour);
-       c.tk.printAt(c.f.inputRow, c.f.inputCol, c.f.inputText);
+       c.output.loggedCallShown(c);
        return c.leave(ExitStep::Action);
      }},
     {"automatic insert ends",
@@ -142,7 +152,7 @@ constexpr KeyRule kContestKeyRules[] = {
      },
      [](FieldCall& c) {
        EndAutoInsert(c.tk, c.f);
-       ShowInsertIndicator(c.tk, c.f);
+       c.output.insertIndicator(c);
        return Next::Continue;
      }},
     {"apostrophe: ESM switch",
@@ -162,13 +172,13 @@ constexpr KeyRule kContestKeyRules[] = {
          } else {
            settings.logOnEnter = st.savedLogOnEnter;
          }
-         DrawVoiceEsmFlags(c.tk);
+         c.output.voiceEsmFlags(c);
          return Next::LoopHead;
        }
        c.tk.prevCallText.clear();
        st.esmHintShown.clear();
        ToggleEsm(c.tk);
-       DrawEntryStatusFlags(c.tk, c.f);
+       StatusFlagsChanged(c);
        return Next::LoopHead;
      }},
     {"key left of 1: search and pounce",
@@ -177,7 +187,7 @@ constexpr KeyRule kContestKeyRules[] = {
      },
      [](FieldCall& c) {
        ToggleSearchPounce(c.tk);
-       DrawEntryStatusFlags(c.tk, c.f);
+       StatusFlagsChanged(c);
        return Next::LoopHead;
      }},
 };
@@ -210,7 +220,7 @@ constexpr KeyRule kFunctionKeyRules[] = {
      [](const FieldCall& c) { return StartupArrowsOn(c) && c.isChar('\n') && c.tk.key.ctrlKeyDown; },
      [](FieldCall& c) { return ExitWith(c, FIELD_EXIT_CTRL_ENTER, ExitStep::Action); }},
     {"Cabrillo dialogue: Up",
-     [](const FieldCall& c) { return c.st.cabrilloFieldFlag == 1 && !c.inStartup() && c.extendedCode() == 72; },
+     [](const FieldCall& c) { return c.options.cabrilloField && !c.inStartup() && c.extendedCode() == 72; },
      [](FieldCall& c) { return ExitWith(c, FIELD_EXIT_UP, ExitStep::Action); }},
     {"F12",
      [](const FieldCall& c) {
@@ -232,7 +242,7 @@ constexpr KeyRule kFunctionKeyRules[] = {
      [](FieldCall& c) {
        c.f.inputCursorPos = 1;
        c.f.inputKeyCode = kKeyCodeNone;
-       CheckAutoInsert(c.tk, c.f);
+       AutoInsertCheck(c);
        return Next::LoopHead;
      }},
     {"]", [](const FieldCall& c) { return c.isChar(']') && c.event.scanCode == 27; },
@@ -260,13 +270,7 @@ constexpr KeyRule kFunctionKeyRules[] = {
        return c.extendedCode() == 72 && c.st.setDupeMode == 1 && c.st.currentQsoIndex <= 0;
      },
      [](FieldCall& c) {
-       {
-         SavedCursor keep(c.tk);
-         c.tk.color(14, c.tk.deskColour);
-         c.tk.printAt(25, 2, "SETDUPE - QSO" + JoinedNumber(0) + "   Cannot edit earlier QSOs     ");
-         c.tk.pause(2000);
-         c.tk.printAt(25, 2, std::string(50, ' '));
-       }
+       c.output.cannotEditEarlierQsos(c);
        return Next::LoopHead;
      }},
 };
@@ -396,7 +400,8 @@ constexpr KeyRule kExtendedKeyRules[] = {
      [](FieldCall& c) { return KeyerAction(c, 12); }},
     {"Insert", [](const FieldCall& c) { return c.extendedCode() == 82; },
      [](FieldCall& c) {
-       ToggleInsertMode(c.tk, c.f);
+       ToggleInsertMode(c.f);
+       c.output.insertIndicator(c);
        return Next::LoopHead;
      }},
     {"F1..F3: SETDUPE choice",
@@ -424,7 +429,7 @@ constexpr KeyRule kExtendedKeyRules[] = {
     {"Left", [](const FieldCall& c) { return TextBefore(c) && c.grey(75); },
      [](FieldCall& c) {
        c.f.inputCursorPos = std::max(1, c.f.inputCursorPos - 1);
-       CheckAutoInsert(c.tk, c.f);
+       AutoInsertCheck(c);
        return Next::LoopHead;
      }},
     {"Right", [](const FieldCall& c) { return TextBefore(c) && c.grey(77); },
@@ -436,21 +441,14 @@ constexpr KeyRule kExtendedKeyRules[] = {
 };
 
 void EscapeClear(FieldCall& c) {
-  Toolkit& tk = c.tk;
   FieldInputState& st = c.st;
   st.escSavedText = {c.f.inputText, c.f.inputCursorPos};
   st.escRecallArmed = 1;
   c.f.inputText.clear();
   c.f.inputCursorPos = 1;
-  tk.con.setCursorVisible(false);
-  tk.color(tk.deskColour, tk.deskColour);
-  tk.printAt(25, 1, std::string(79, ' '));
-  tk.printAt(24, 1, std::string(79, ' '));
-  PrintFieldDots(c, 1, c.f.inputMaxLen);
+  c.output.escCleared(c);
   if (c.callsignField()) {
     c.f.inputKeyCode = kKeyCodeEscCleared;
-    tk.color(tk.deskColour, tk.deskColour);
-    tk.printAt(22, 16, std::string(12, ' '));
     st.earlierProvince.clear();
   }
 }
@@ -461,8 +459,7 @@ void EscapeRecall(FieldCall& c) {
   c.f.inputCursorPos = st.escSavedText.cursor;
   st.escSavedText = {};
   st.escRecallArmed = 0;
-  c.tk.color(c.tk.deskColour, c.tk.deskColour);
-  c.tk.printAt(25, 1, std::string(40, ' '));
+  c.output.escRecalled(c);
 }
 
 Next DeleteAtCursor(FieldCall& c) {
@@ -470,8 +467,8 @@ Next DeleteAtCursor(FieldCall& c) {
   int len = c.length();
   if (c.f.inputCursorPos <= len) {
     c.f.inputText.erase(static_cast<size_t>(c.f.inputCursorPos - 1), 1);
-    PrintFieldDots(c, len, 1);
-    ShowEsmHint(c.tk, c.f);
+    c.output.fieldDots(c, len, 1);
+    c.output.esmHint(c);
   }
   return Next::LoopHead;
 }
@@ -483,14 +480,14 @@ Next Backspace(FieldCall& c) {
   int cursor = c.f.inputCursorPos;
   if (cursor > len) {
     c.f.inputText.pop_back();
-    PrintFieldDots(c, len, 1);
+    c.output.fieldDots(c, len, 1);
     c.f.inputCursorPos = len;
-    ShowEsmHint(c.tk, c.f);
+    c.output.esmHint(c);
   } else if (cursor > 1) {
     c.f.inputText.erase(static_cast<size_t>(cursor - 2), 1);
-    PrintFieldDots(c, len, 1);
+    c.output.fieldDots(c, len, 1);
     c.f.inputCursorPos = cursor - 1;
-    CheckAutoInsert(c.tk, c.f);
+    AutoInsertCheck(c);
   }
   return Next::LoopHead;
 }
@@ -527,7 +524,7 @@ Next ModeFilter(FieldCall& c) {
   if (ch == '/' && mode != 'I') return Store(c);
   if (std::string_view("MTUVX").find(mode) != std::string_view::npos) {
     if (ch == ',') return mode == 'M' ? Store(c) : RefuseKey(c, kFieldErrorCharacter);
-    if (ch == '-' && (mode == 'U' || mode == 'X') && st.cabrilloFieldFlag == 0) return KeyerAction(c, 13);
+    if (ch == '-' && (mode == 'U' || mode == 'X') && !c.options.cabrilloField) return KeyerAction(c, 13);
     if (ch >= 32 && ch <= 126) return Store(c);
     return RefuseKey(c, kFieldErrorCharacter);
   }
@@ -552,7 +549,7 @@ Next ModeFilter(FieldCall& c) {
   bool digit = IsDigit(ch);
   switch (mode) {
     case 'A':
-      if (letter || (st.fylkesTest == 1 && ch == 157)) return Store(c);
+      if (letter || (c.options.fylkesTest && ch == 157)) return Store(c);
       break;
     case 'I':
       if (digit) return Store(c);
@@ -565,7 +562,7 @@ Next ModeFilter(FieldCall& c) {
       if (ch == ',') return KeyCodeAction(c, kKeyCodeComma);
       if (ch == '.') {
         f.inputCursorPos = 1;
-        CheckAutoInsert(c.tk, f);
+        AutoInsertCheck(c);
         return KeyCodeAction(c, kKeyCodeDot);
       }
       if (ch == '?' || ch == '*') {
@@ -615,10 +612,10 @@ constexpr KeyRule kSingleCharacterRules[] = {
        if (c.emptyBefore()) return Next::LoopHead;
        c.st.fieldEdited = 1;
        EscapeClear(c);
-       ShowEsmHint(c.tk, c.f);
-       DrawEntryStatusFlags(c.tk, c.f);
+       c.output.esmHint(c);
+       StatusFlagsChanged(c);
        EndAutoInsert(c.tk, c.f);
-       ShowInsertIndicator(c.tk, c.f);
+       c.output.insertIndicator(c);
        return Next::LoopHead;
      }},
     {"a character", [](const FieldCall&) { return true; },
@@ -632,7 +629,7 @@ constexpr KeyRule kSingleCharacterRules[] = {
 Next CharacterHandling(FieldCall& c) {
   if (c.key.size() == 1 && c.mode() != 'M' && c.mode() != 'T') {
     if (c.key[0] >= 'a' && c.key[0] <= 'z') c.key[0] = static_cast<char>(c.key[0] - 'a' + 'A');
-    if (c.st.fylkesTest == 1 && KeyChar(c) == 155) c.key[0] = static_cast<char>(157);
+    if (c.options.fylkesTest && KeyChar(c) == 155) c.key[0] = static_cast<char>(157);
   }
   if (c.shiftTab()) return ExitWith(c, FIELD_EXIT_BACKTAB, ExitStep::Plain);
   if (c.extended()) {
@@ -662,7 +659,10 @@ Next ApplyKeyRules(FieldCall& c) {
   if (!c.keypadMinus && !c.numberRow && c.enhanced() && c.event.charCode != 0 && c.event.charCode != '\r' &&
       c.event.charCode != '/')
     c.key = std::string(1, '\0') + static_cast<char>(c.event.extendedCode ? c.event.extendedCode : c.event.scanCode);
-  if (c.callsignField() && c.emptyBefore()) ClearFieldError(c.tk, c.f);
+  if (c.callsignField() && c.emptyBefore()) {
+    c.output.errorCleared(c);
+    c.tk.inputErrorCode = 0;
+  }
   if (c.isChar(',') && c.mode() != 'M' && c.mode() != 'C') return Next::LoopHead;
 
   if (c.extended()) {

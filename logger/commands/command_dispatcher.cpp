@@ -306,20 +306,16 @@ void Load(CommandCall& c) {
   console::Toolkit& tk = c.st.tk;
   console::ResetMessageLine(tk);
   tk.print("Enter name of LST file : ");
-  console::FieldArgs& f = tk.fieldArgs;
-  f.inputText.clear();
-  f.inputMode = "N";
-  f.inputMinLen = 1;
-  f.inputMaxLen = 8;
-  f.inputRow = 25;
-  f.inputCol = 28;
-  f.inputCursorPos = 0;
-  f.inputForeColour = tk.logColour;
-  const int otherFieldsBack = tk.inputBackColour;
-  tk.inputBackColour = tk.deskColour;
-  console::InputField(tk);
-  tk.inputBackColour = otherFieldsBack;
-  LoadListFile(c.st, f.inputText);
+  console::FieldRequest request;
+  request.mode = "N";
+  request.minLen = 1;
+  request.maxLen = 8;
+  request.row = 25;
+  request.col = 28;
+  request.qsoNumber = c.st.nextQsoNumber;
+  request.foreColour = tk.logColour;
+  request.backColour = tk.deskColour;
+  LoadListFile(c.st, console::RunField(tk, request).text);
 }
 
 void Random(CommandCall& c) {

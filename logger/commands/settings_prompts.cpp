@@ -33,25 +33,28 @@ struct FieldSpecOfPrompt {
 
 long long NumberOf(const std::string& text) { return std::llround(console::LeadingNumber(text)); }
 
-// A field on the message line, prefilled, the cursor on its first character.
-// The field lies on the desk colour; the background other fields use is kept.
+// A field on the message line, prefilled, the cursor on its first character,
+// on the desk colour.
+console::FieldResult ReadPromptResult(LoggerState& st, const FieldSpecOfPrompt& spec, const std::string& prefill,
+                                      int foreColour) {
+  console::Toolkit& tk = st.tk;
+  console::FieldRequest request;
+  request.text = prefill;
+  request.mode = std::string(spec.mode);
+  request.minLen = spec.minLen;
+  request.maxLen = spec.maxLen;
+  request.row = 25;
+  request.col = spec.col;
+  request.cursor = 1;
+  request.qsoNumber = st.nextQsoNumber;
+  request.foreColour = foreColour;
+  request.backColour = tk.deskColour;
+  return console::RunField(tk, request);
+}
+
 std::string ReadPromptField(LoggerState& st, const FieldSpecOfPrompt& spec, const std::string& prefill,
                             int foreColour) {
-  console::Toolkit& tk = st.tk;
-  console::FieldArgs& f = tk.fieldArgs;
-  f.inputText = prefill;
-  f.inputMode = std::string(spec.mode);
-  f.inputMinLen = spec.minLen;
-  f.inputMaxLen = spec.maxLen;
-  f.inputRow = 25;
-  f.inputCol = spec.col;
-  f.inputCursorPos = 1;
-  f.inputForeColour = foreColour;
-  const int otherFieldsBack = tk.inputBackColour;
-  tk.inputBackColour = tk.deskColour;
-  console::InputField(tk);
-  tk.inputBackColour = otherFieldsBack;
-  return f.inputText;
+  return ReadPromptResult(st, spec, prefill, foreColour).text;
 }
 
 int ForeColourOf(const console::Toolkit& tk, FieldColour c) {
@@ -471,10 +474,11 @@ void EditScreenColours(LoggerState& st) {
       }
       tk.color(tk.qsoEntryColour, tk.deskColour);
       tk.print(" ?");
-      std::string text;
+      console::FieldResult answer;
       do {
-        text = ReadPromptField(st, {"I", 1, 2, 62}, std::to_string(value), 15);
-      } while (tk.fieldArgs.inputExitCode != console::FIELD_EXIT_ENTER);
+        answer = ReadPromptResult(st, {"I", 1, 2, 62}, std::to_string(value), 15);
+      } while (answer.exitCode != console::FIELD_EXIT_ENTER);
+      const std::string& text = answer.text;
       const long long n = NumberOf(text);
       if (step.accepts(n)) {
         value = static_cast<int>(n);

@@ -3,7 +3,6 @@
 
 namespace logger {
 
-void DrawSummaryWindowAtEnd(LoggerState&) {}
 void DrawProvinceWindow(LoggerState&) {}
 
 }  // namespace logger

@@ -6,24 +6,24 @@
 namespace logger {
 
 void ReadFormField(LoggerState& st, FormField& field) {
-  console::Toolkit& tk = st.tk;
-  console::FieldArgs& a = tk.fieldArgs;
-  a.inputText = field.text;
-  a.inputMode = field.mode;
-  a.inputMinLen = field.minLen;
-  a.inputMaxLen = field.maxLen;
-  a.inputRow = field.row;
-  a.inputCol = field.col;
-  a.inputCursorPos = field.cursor;
-  a.inputForeColour = field.foreColour;
-  a.inputBackColour = field.backColour;
-  a.nextQsoNumber = st.nextQsoNumber;
-  console::InputField(tk);
-  field.text = a.inputText;
-  field.mode = a.inputMode;
-  field.cursor = a.inputCursorPos;
-  field.exitCode = a.inputExitCode;
-  field.keyCode = a.inputKeyCode;
+  console::FieldRequest request;
+  request.text = field.text;
+  request.mode = field.mode;
+  request.minLen = field.minLen;
+  request.maxLen = field.maxLen;
+  request.row = field.row;
+  request.col = field.col;
+  request.cursor = field.cursor;
+  request.qsoNumber = st.nextQsoNumber;
+  request.foreColour = field.foreColour;
+  request.backColour = field.backColour;
+  const console::FieldResult r = console::RunField(st.tk, request);
+  field.text = r.text;
+  field.cursor = r.cursor;
+  // A refused request reads nothing: the codes keep what they came with.
+  if (r.refused) return;
+  field.exitCode = r.exitCode;
+  field.keyCode = r.keyCode;
 }
 
 }  // namespace logger

@@ -1,5 +1,5 @@
-// The start-up forms read every field through this one gateway, which hands
-// the field variables to field input and reads them back.
+// A field of the start-up forms: what it asks of field input and what it was
+// left with (the QSO number is the logger's).
 #pragma once
 
 #include <string>

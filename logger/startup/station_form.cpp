@@ -11,6 +11,7 @@
 #include "logger/startup/form_field.h"
 #include "logger/logger_state.h"
 #include "logger/startup/startup_links.h"
+#include "logger/windows/logging_hooks.h"
 #include "platform/files.h"
 #include "logger/log/contest_file_access.h"
 #include "logger/shared_names.h"
@@ -81,11 +82,15 @@ void ShowFormValue(console::Toolkit& tk, const StationFormField& f, const std::s
   tk.printAt(FieldRow(f), FieldCol(f), shown);
 }
 
-void RedisplayField(console::Toolkit& tk, const StationFormField& f, const std::string& value) {
-  tk.color(14, tk.window.windowColour);
-  std::string shown = value.substr(0, static_cast<size_t>(f.maxLen));
-  shown.resize(static_cast<size_t>(f.maxLen), ' ');
-  tk.printAt(FieldRow(f), FieldCol(f), shown);
+void RedisplayField(LoggerState& st, const StationFormField& f, const std::string& value) {
+  console::FieldArgs& a = st.tk.fieldArgs;
+  a.inputText = value;
+  a.inputRow = FieldRow(f);
+  a.inputCol = FieldCol(f);
+  a.inputMaxLen = f.maxLen;
+  a.inputForeColour = 14;
+  a.inputBackColour = st.tk.window.windowColour;
+  RedisplayInputField(st);
 }
 
 }  // namespace
@@ -259,7 +264,7 @@ void EnterStationDetails(LoggerState& st) {
       text = UpperCase(text);
     }
     value = text;
-    RedisplayField(tk, f, value);
+    RedisplayField(st, f, value);
 
     const int exitCode = field.exitCode;
     if (exitCode == 3 || exitCode == 4) {

@@ -35,6 +35,9 @@ bool ScpListedDupe(LoggerState& st);
 void RunIdleTick(LoggerState& st);
 void DrawHeaderLine(LoggerState& st);
 void DrawStatusBar(LoggerState& st);
+// The INS/OVR mark on row 24, and a field's text shown again over its width.
+void DrawInsOvrIndicator(LoggerState& st);
+void RedisplayInputField(LoggerState& st);
 
 // Keyer, WinKey and rigs.
 void StartKeyerOnce(LoggerState& st);

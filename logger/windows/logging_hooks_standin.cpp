@@ -11,7 +11,6 @@
 
 namespace logger {
 
-void DrawSummaryWindow(LoggerState&) {}
 void DrawMultiplierWindow(LoggerState&, const std::string&) {}
 void CycleMultiplierWindow(LoggerState&, int) {}
 void ShowWorkedBefore(LoggerState&) {}
@@ -29,6 +28,7 @@ void DrawStatusBar(LoggerState& st) {
   }
   tk.color(tk.deskColour, tk.deskColour);
   tk.printAt(24, 1, std::string(tk.enteredCall.empty() ? 72 : 35, ' '));
+  DrawInsOvrIndicator(st);
   const int entryCol = CurrentEntryColumns(st).call;
   tk.color(7, tk.deskColour);
   tk.printAt(24, ModeIsCw(st) ? entryCol + 3 : entryCol + 9, st.modeText);

@@ -151,6 +151,11 @@ TEST(CheckerMenu, PromptPosition) {
   LoadFixture(w, "ZQA19");
   w.world.screen.type("5");
   w.world.screen.enter();
+  // The print file's questions: all bands, no serial sent, no other data.
+  for (const char* answer : {"Y", "N", ""}) {
+    w.world.screen.type(answer);
+    w.world.screen.enter();
+  }
   RunMainMenu(w.state);
   EXPECT_EQ(w.text(8, 5, 19), "Select Option 1-10 ");
   EXPECT_EQ(w.text(8, 25, 1), "5");

@@ -43,7 +43,10 @@ TEST(CodePageCommand, PromptsOnTheMessageLineWithTheCurrentValue) {
   w.tk.settings.codePage = 850;
   EXPECT_THROW(console::ChangeCodePage(w.tk), platform::ScriptExhausted);
   EXPECT_EQ(w.screen.rowText(25), "Enter new Code Page  850.");
-  EXPECT_EQ(w.tk.fieldArgs.inputMode, "I");
+  // A digits-only field: a letter is refused.
+  w.screen.type("A");
+  EXPECT_THROW(console::ChangeCodePage(w.tk), platform::ScriptExhausted);
+  EXPECT_EQ(w.tk.inputErrorCode, 6);
 }
 
 TEST(CodePageCommand, ASettingTheConsoleDoesNotShowIsReportedAndKept) {

@@ -100,6 +100,11 @@ class CheckpointBackend : public platform::TestConsoleBackend {
       out += static_cast<char>(it->second.at(row - 1, c - 1).ch);
     return out;
   }
+  // The attribute (foreground | background << 4) of one cell, or -1.
+  int attrAt(const std::string& label, int row, int col) const {
+    auto it = pages_.find(label);
+    return it == pages_.end() ? -1 : it->second.at(row - 1, col - 1).attr;
+  }
   std::string rowAt(const std::string& label, int row) const {
     std::string r = textAt(label, row, 1, 80);
     size_t end = r.find_last_not_of(' ');

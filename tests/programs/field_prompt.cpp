@@ -28,17 +28,17 @@ int main(int argc, char** argv) {
     tk.color(15, 1);
     tk.con.clear(tk.con.attribute());
     tk.printAt(6, 5, "Contest Name               ");
-    console::FieldArgs& f = tk.fieldArgs;
-    f.inputMode = std::string(1, 'V');
-    f.inputMinLen = 1;
-    f.inputMaxLen = 8;
-    f.inputRow = 6;
-    f.inputCol = 20;
-    f.inputForeColour = 14;
-    tk.inputBackColour = 1;
-    console::InputField(tk);
-    exitCode = f.inputExitCode;
-    text = f.inputText;
+    console::FieldRequest request;
+    request.mode = "V";
+    request.minLen = 1;
+    request.maxLen = 8;
+    request.row = 6;
+    request.col = 20;
+    request.foreColour = 14;
+    request.backColour = 1;
+    const console::FieldResult r = console::RunField(tk, request);
+    exitCode = r.exitCode;
+    text = r.text;
     terminal.restore();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "field_prompt: %s\n", e.what());

@@ -309,8 +309,9 @@ TEST(CabrilloQsoLine, ModeColumnAndShortRecords) {
   LoadedLog log = Log(19, 54);
   CabrilloAnswers a = Answers();
   CabrilloRunState run;
-  Columns r = Record(log, '3', '2');
-  EXPECT_EQ(Line(log, a, run, r).substr(11, 2), "  ");
+  // The FM and RTTY digits of other editions' logs keep the mode column filled.
+  EXPECT_EQ(Line(log, a, run, Record(log, '3', '2')).substr(11, 2), "FM");
+  EXPECT_EQ(Line(log, a, run, Record(log, '3', '3')).substr(11, 2), "RY");
   // A record cut short yields blanks where its fields are missing.
   std::string shortRecord = Record(log).text.substr(0, 20);
   ++run.recordCount;
@@ -331,7 +332,7 @@ TEST(CabrilloFrequency, BandEdgesOffsetsAndCaps) {
     std::string expected;
   };
   const Case cases[] = {
-      {'1', -1, "28000"}, {'1', 2700, "30700"}, {'1', 2750, "28000"}, {'2', 450, "21450"},
+      {'1', -1, "28000"}, {'1', 1700, "29700"}, {'1', 1701, "28000"}, {'1', 2700, "28000"}, {'2', 450, "21450"},
       {'2', 451, "21000"}, {'3', 350, "14350"}, {'4', 25, " 7025"},   {'4', 301, " 7000"},
       {'5', 500, " 4000"}, {'5', 501, " 3500"}, {'6', -1, " 1800"},   {'6', 200, " 2000"},
       {'6', 201, " 1800"}, {'7', 25, "    0"},  {'0', -1, "    0"},

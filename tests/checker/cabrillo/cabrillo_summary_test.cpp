@@ -151,7 +151,7 @@ TEST(CabrilloSummary, ClubMarathonBlock) {
   };
   EXPECT_EQ(s.lines[1], "X-SUMMARY:                  10m  15m  20m  40m  80m 160m    Pts");
   EXPECT_EQ(find("X-SUMMARY:     Valid QSOs:"), "X-SUMMARY:     Valid QSOs:    4    0    0    0    0    0      4");
-  std::string continents = find("X-SUMMARY:Continent Bonus:");
+  std::string continents = find("X-SUMMARY: Continent Bonus:");
   EXPECT_EQ(continents.size(), 80u);
   EXPECT_EQ(continents.substr(29, 10), "EU   NA   ");
   EXPECT_EQ(continents.substr(61, 2), "10");
@@ -176,6 +176,20 @@ TEST(CabrilloSummary, ClubMarathonBlock) {
 
   EXPECT_EQ(Count(BuildFocSummaryBlock(FocLog(0), Countries(0)), "X-SUMMARY:     Countries :"), 0);
   EXPECT_EQ(Count(BuildFocSummaryBlock(FocLog(7), Countries(7)), "X-SUMMARY:     Countries :"), 2);
+}
+
+}  // namespace
+}  // namespace checker
+
+namespace checker {
+namespace {
+
+TEST(CabrilloSummary, WideValuesKeepABlankBetweenThem) {
+  SummaryLines s;
+  s.row("X-SUMMARY:             Points:", {2142, 91601, 15091, 17606, 627, 4298}, 6);
+  s.row("X-SUMMARY:             Points:", {1, 22, 333, 4444, 0, 5}, 6);
+  EXPECT_EQ(s.lines[0], "X-SUMMARY:             Points: 2142 91601 15091 17606  627 4298 131365");
+  EXPECT_EQ(s.lines[1], "X-SUMMARY:             Points:    1   22  333 4444    0    5  4805");
 }
 
 }  // namespace

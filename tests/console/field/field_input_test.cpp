@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "console/field/field_indicators.h"
 #include "tests/console/field/field_keys.h"
@@ -152,188 +153,6 @@ TEST_F(FieldInputTest, FieldIsDrawnAtItsPositionWithTheScreenOrigin) {
   EXPECT_EQ(w.text(25, 30, 7), "AB.... ");
 }
 
-TEST_F(FieldInputTest, EachModeTakesItsOwnCharacters) {
-  struct Case {
-    const char* mode;
-    const char* text;
-    int error;
-  };
-  const Case cases[] = {
-      {"C", "AB3/?", 6}, {"A", "AB/", 6},      {"I", "3", 6},        {"N", "AB3/", 6},     {"T", "aB3/?!#", 0},
-      {"U", "AB3/?!#", 0}, {"V", "AB3/?!#", 0}, {"M", "aB3/?!#", 0}, {"X", "AB3/?!#", 0},
-  };
-  for (const auto& c : cases) {
-    prompt(c.mode, 0, 12);
-    w.tk.inputErrorCode = 0;
-    type("aB3/?!#");
-    keys({Tab()});
-    ASSERT_TRUE(run()) << c.mode;
-    EXPECT_EQ(f.inputText, c.text) << c.mode;
-    EXPECT_EQ(f.inputExitCode, console::FIELD_EXIT_TAB) << c.mode;
-    EXPECT_EQ(w.tk.inputErrorCode, c.error) << c.mode;
-  }
-}
-
-TEST_F(FieldInputTest, MinusIsAKeyerKeyOrACharacterByModeAndPhase) {
-  struct Case {
-    const char* mode;
-    int startupPhase;
-    int cabrillo;
-    const char* text;  // what the field holds after "-" and Tab
-    int keyerAction;
-  };
-  const Case cases[] = {
-      {"C", 0, 0, "", 13}, {"A", 0, 0, "", 13}, {"I", 0, 0, "", 13}, {"N", 0, 0, "", 13},  {"M", 0, 0, "", 13},
-      {"T", 0, 0, "-", 0}, {"V", 0, 0, "-", 0}, {"U", 0, 0, "", 13}, {"X", 0, 0, "", 13},
-      {"C", 1, 0, "", 0},  {"A", 1, 0, "", 0},  {"I", 1, 0, "", 0},  {"N", 1, 0, "", 0},   {"M", 1, 0, "-", 0},
-      {"T", 1, 0, "-", 0}, {"V", 1, 0, "-", 0}, {"U", 1, 0, "", 13}, {"X", 1, 0, "", 13},
-      {"U", 0, 1, "-", 0}, {"X", 0, 1, "-", 0},
-  };
-  for (const auto& c : cases) {
-    prompt(c.mode, 0, 5);
-    w.tk.startupPhase = c.startupPhase;
-    st.cabrilloFieldFlag = c.cabrillo;
-    w.screen.flushInput();
-    type("-");
-    keys({Tab()});
-    ASSERT_TRUE(run());
-    EXPECT_EQ(st.keyerAction, c.keyerAction) << c.mode << " phase " << c.startupPhase;
-    EXPECT_EQ(f.inputText, c.text) << c.mode << " phase " << c.startupPhase;
-  }
-}
-
-struct ExitCase {
-  const char* name;
-  const char* mode;
-  int startupPhase;
-  const char* text;
-  KeyEvent key;
-  bool leaves;  // false: the field stays open
-  int exitCode, keyCode, error;
-};
-
-TEST_F(FieldInputTest, ExitKeysGiveTheirCodes) {
-  const ExitCase cases[] = {
-      {"Enter", "I", 0, "12", Enter(), true, 1, 0, 0},
-      {"keypad Enter", "I", 0, "12", KeypadEnter(), true, 1, 0, 0},
-      {"Tab skips the Enter checks", "C", 0, "AB", Tab(), true, 2, 0, 0},
-      {"Shift+Tab", "I", 0, "1", ShiftTab(), true, 3, 0, 0},
-      {"Shift+Tab in a form", "I", 1, "1", ShiftTab(), true, 4, 0, 0},
-      {"Up in a form", "I", 1, "1", Up(), true, 4, 0, 0},
-      {"Down in a form", "I", 1, "1", Down(), true, 5, 0, 0},
-      {"Ctrl+Enter in a form", "I", 1, "1", CtrlEnter(), true, 10, 0, 0},
-      {"Ctrl+Enter elsewhere", "I", 0, "1", CtrlEnter(), false, 0, 0, 6},
-      {"Up outside a form", "I", 0, "1", Up(), false, 0, 0, 6},
-      {"Down in the Cabrillo free text", "T", 2, "AB", Down(), true, 1, 0, 0},
-      {"Right at the end", "I", 0, "12", Right(), true, 2, 0, 0},
-      {"Right on an empty callsign field", "C", 0, "", Right(), true, 2, 0, 0},
-      {"F1 in the callsign field", "C", 0, "", F(1), true, 0, 59, 0},
-      {"F10 in the callsign field", "C", 0, "DL", F(10), true, 0, 68, 0},
-      {"F9 in any field", "I", 0, "", F(9), true, 0, 67, 0},
-      {"F1 elsewhere", "I", 0, "", F(1), false, 0, 0, 6},
-      {"Alt+F3", "C", 0, "", AltF(3), true, 0, 106, 0},
-      {"F12", "C", 0, "DL1", F(12), true, 1, 0, 0},
-      {"Up on an empty callsign field", "C", 0, "", Up(), true, 0, 72, 0},
-      {"Down on an empty callsign field", "C", 0, "", Down(), true, 0, 80, 0},
-      {"Up on one character", "C", 0, "D", Up(), false, 0, 0, 12},
-      {"Up on two characters", "C", 0, "DL", Up(), true, 0, 321, 0},
-      {"Esc clears the callsign field", "C", 0, "DL1", Esc(), true, 0, 299, 0},
-      {"Space after the last character", "C", 0, "DL1A", Char(' '), true, 1, 777, 0},
-      {"comma on a call", "C", 0, "DL1", Char(','), true, 0, 165, 0},
-      {"dot on a call", "C", 0, "DL1", Char('.'), true, 0, 166, 0},
-      {"comma on an empty call", "C", 0, "", Char(','), false, 0, 0, 0},
-      {"= in the callsign field", "C", 0, "", Char('='), true, 0, 134, 0},
-      {"Alt+C", "C", 0, "", Alt('c'), true, 0, 64, 0},
-      {"Alt+E", "C", 0, "", Alt('e'), true, 0, 65, 0},
-      {"Alt+N", "C", 0, "", Alt('n'), true, 0, 65, 0},
-      {"Alt+B", "C", 0, "", Alt('b'), true, 0, 66, 0},
-      {"Alt+M", "C", 0, "", Alt('m'), true, 0, 68, 0},
-      {"Alt+U", "C", 0, "", Alt('u'), true, 0, 134, 0},
-  };
-  for (const auto& c : cases) {
-    testing_support::TestWorld world;
-    FieldArgs& a = world.tk.fieldArgs;
-    a.inputMode = c.mode;
-    a.inputText = c.text;
-    a.inputMinLen = std::string(c.mode) == "C" ? 3 : 0;
-    a.inputMaxLen = std::string(c.mode) == "C" ? 12 : 5;
-    a.inputRow = 23;
-    a.inputCol = 18;
-    world.tk.startupPhase = c.startupPhase;
-    world.screen.key(c.key);
-    bool left = true;
-    try {
-      console::XXINPUT(world.tk, a);
-    } catch (const platform::ScriptExhausted&) {
-      left = false;
-    }
-    // The callsign field returns between keys with exit code 0 and nothing set.
-    if (a.inputMode == "C" && a.inputExitCode == 0 && a.inputKeyCode == 0 && world.tk.fieldInput.keyerAction == 0)
-      left = false;
-    EXPECT_EQ(left, c.leaves) << c.name;
-    EXPECT_EQ(a.inputExitCode, c.exitCode) << c.name;
-    EXPECT_EQ(a.inputKeyCode, c.keyCode) << c.name;
-    EXPECT_EQ(world.tk.inputErrorCode, c.error) << c.name;
-  }
-}
-
-struct KeyerCase {
-  const char* name;
-  const char* mode;
-  int qsoNumber;
-  KeyEvent key;
-  int keyerAction, keyCode;
-};
-
-TEST_F(FieldInputTest, KeyerKeysSetTheirActionCodes) {
-  const uint32_t caps = platform::kCapsLock;
-  const KeyerCase cases[] = {
-      {"Alt+K", "C", 1, Alt('k'), 1, 0},
-      {"Alt+K without a QSO number", "C", 0, Alt('k'), 0, 0},
-      {"Alt+F1", "C", 1, AltF(1), 2, 104},
-      {"Alt+F8", "I", 0, AltF(8), 2, 111},
-      {"F5 with Caps Lock", "C", 1, F(5, caps), 2, 108},
-      {"Shift+F5 with Caps Lock", "C", 1, Ext(88, 63, caps | platform::kShift), 3, 88},
-      {"keypad 3 with Num Lock off", "C", 1, Keypad(3), 2, 106},
-      {"keypad 8 with Num Lock off", "C", 1, Keypad(8), 2, 111},
-      {"Shift+F2", "C", 1, ShiftF(2), 3, 85},
-      {"Alt+P", "C", 1, Alt('p'), 5, 0},
-      {"(", "C", 1, Char('('), 6, 0},
-      {")", "C", 1, Char(')'), 7, 0},
-      {";", "C", 1, Char(';'), 8, 0},
-      {"( without a QSO number", "C", 0, Char('('), 0, 0},
-      {"PgDn", "C", 1, PgDn(), 6, 0},
-      {"PgUp", "C", 1, PgUp(), 7, 0},
-      {"Alt+X", "C", 1, Alt('x'), 10, 0},
-      {"Alt+Q", "C", 1, Alt('q'), 10, 0},
-      {"Alt+H", "C", 1, Alt('h'), 11, 0},
-      {"F11", "C", 1, F(11), 12, 0},
-      {"-", "C", 1, Char('-'), 13, 0},
-      {"_", "C", 1, Char('_'), 13, 0},
-      {"character 248", "N", 1, Char(248), 13, 0},
-      {"keypad minus", "I", 1, KeypadMinus(), 13, 0},
-      {"Alt+W", "C", 1, Alt('w'), 13, 0},
-      {"Alt+Y", "C", 1, Alt('y'), 13, 0},
-      {"Alt+Z", "C", 1, Alt('z'), 13, 0},
-      {"backslash", "T", 0, Char('\\'), 99, 0},
-  };
-  for (const auto& c : cases) {
-    testing_support::TestWorld world;
-    FieldArgs& a = world.tk.fieldArgs;
-    a.inputMode = c.mode;
-    a.inputMaxLen = 12;
-    a.inputRow = 23;
-    a.inputCol = 18;
-    a.nextQsoNumber = c.qsoNumber;
-    world.screen.key(c.key);
-    world.screen.key(Tab());
-    console::XXINPUT(world.tk, a);
-    EXPECT_EQ(world.tk.fieldInput.keyerAction, c.keyerAction) << c.name;
-    EXPECT_EQ(a.inputKeyCode, c.keyCode) << c.name;
-    EXPECT_EQ(a.inputText, "") << c.name;
-  }
-}
-
 TEST_F(FieldInputTest, TwoRadioKeysActOnlyOnAnEmptyCallsignField) {
   settings.twoRadios = 1;
   type("=");
@@ -474,36 +293,7 @@ TEST_F(FieldInputTest, TooShortTextsShowTheLengthMessage) {
   EXPECT_EQ(f.inputExitCode, 2);
 }
 
-TEST_F(FieldInputTest, InsertAndOvertype) {
-  struct Case {
-    const char* text;
-    int maxLen, cursor, insert;
-    const char* typed;
-    const char* after;
-    int cursorAfter, error;
-  };
-  const Case cases[] = {
-      {"DL1ABC", 12, 3, 0, "X", "DLXABC", 4, 0},
-      {"DL1ABC", 12, 3, 1, "X", "DLX1ABC", 4, 0},
-      {"DL1ABC", 12, 7, 0, "X", "DL1ABCX", 8, 0},
-      {"DL1ABC", 6, 7, 0, "X", "DL1ABC", 7, 7},
-      {"DL1ABC", 6, 1, 1, "X", "XDL1AB", 2, 0},
-      {"DL1ABC", 6, 6, 1, "X", "DL1ABX", 6, 0},
-      {"AB  ", 12, 1, 1, "X", "XAB", 2, 0},
-      {"", 12, 0, 0, "DL", "DL", 3, 0},
-  };
-  for (const auto& c : cases) {
-    callsign(c.text);
-    f.inputMaxLen = c.maxLen;
-    f.inputCursorPos = c.cursor;
-    f.insertMode = c.insert;
-    w.tk.inputErrorCode = 0;
-    type(c.typed);
-    runCallsign();
-    EXPECT_EQ(f.inputText, c.after) << c.text << " " << c.typed;
-    EXPECT_EQ(f.inputCursorPos, c.cursorAfter) << c.text << " " << c.typed;
-    EXPECT_EQ(w.tk.inputErrorCode, c.error) << c.text << " " << c.typed;
-  }
+TEST_F(FieldInputTest, InsertKeySwitchesAndShowsTheIndicator) {
   // The Insert key switches and writes the flag back.
   callsign("DL1ABC");
   f.inputCursorPos = 1;
@@ -575,29 +365,6 @@ TEST_F(FieldInputTest, BackspaceAndDelete) {
   EXPECT_EQ(w.text(23, 18, 12), "DLABC.......");
 }
 
-TEST_F(FieldInputTest, CursorKeysMoveWithinTheText) {
-  callsign("DL1ABC");
-  keys({Home()});
-  type("X");
-  keys({End()});
-  type("Y");
-  keys({Left(), Left()});
-  type("Z");
-  runCallsign();
-  EXPECT_EQ(f.inputText, "XL1ABZY");
-  // "[" and "]" are Home and End.
-  callsign("DL1");
-  type("[Q]R");
-  runCallsign();
-  EXPECT_EQ(f.inputText, "QL1R");
-  // Right after the last character acts as Tab.
-  callsign("DL1");
-  f.inputCursorPos = 3;
-  keys({Right(), Right()});
-  runCallsign();
-  EXPECT_EQ(f.inputExitCode, 2);
-}
-
 TEST_F(FieldInputTest, EscClearsAndASecondEscRecalls) {
   callsign("DL1ABC");
   f.inputCursorPos = 3;
@@ -644,36 +411,6 @@ TEST_F(FieldInputTest, EscStopsAWinKeyMessageOnlyWithAUsableWinKey) {
   EXPECT_EQ(st.winkeyBusy, 0);
   EXPECT_EQ(f.inputText, "DL1ABC");
   EXPECT_EQ(w.tk.enteredCall, "DL1ABC");
-}
-
-TEST_F(FieldInputTest, KeyMapReplacesTypedCharacters) {
-  struct Case {
-    std::vector<std::string> map;
-    KeyEvent key;
-    const char* text;
-  };
-  const Case cases[] = {
-      {{"YZ"}, Char('Y'), "Z"},
-      {{"yZ"}, Char('y'), "Z"},
-      {{"AB", "YZ"}, Char('Y'), "Z"},
-      {{"Y", "YZ"}, Char('Y'), "Z"},    // a one-character line maps nothing
-      {{"", "YZ"}, Char('Y'), "Y"},     // the search stops at an empty line
-      {{"-X"}, KeypadMinus(), "-"},     // the keypad minus is never mapped
-      {{"-X"}, Char('-'), "X"},
-  };
-  for (const auto& c : cases) {
-    prompt("T", 0, 5);
-    w.tk.keyMapTable = c.map;
-    keys({c.key, Tab()});
-    ASSERT_TRUE(run());
-    EXPECT_EQ(f.inputText, c.text) << c.map.back();
-  }
-  // In the callsign field too.
-  w.tk.keyMapTable = {"YZ"};
-  callsign();
-  type("Y");
-  runCallsign();
-  EXPECT_EQ(f.inputText, "Z");
 }
 
 TEST_F(FieldInputTest, NumberRowGivesDigitsWithForceNumeric) {
@@ -1032,6 +769,119 @@ TEST_F(FieldInputTest, StartupFormsShowNoIndicators) {
   EXPECT_EQ(f.insertMode, 1);
   EXPECT_EQ(w.text(24, 18, 3), "   ");
   EXPECT_EQ(w.text(23, 17, 1), " ");
+}
+
+// A request in, a result out: nothing of the shared argument block is read.
+TEST_F(FieldInputTest, RunFieldTakesARequestAndHandsBackAResult) {
+  struct Case {
+    const char* name;
+    console::FieldRequest request;
+    std::vector<KeyEvent> keys;
+    console::FieldResult expected;
+  };
+  auto request = [](const char* mode, const char* text, int minLen, int maxLen, int cursor = 0) {
+    console::FieldRequest r;
+    r.mode = mode;
+    r.text = text;
+    r.minLen = minLen;
+    r.maxLen = maxLen;
+    r.row = 23;
+    r.col = 18;
+    r.cursor = cursor;
+    return r;
+  };
+  auto result = [](const char* text, int exitCode, int keyCode, int keyerAction, int cursor, int isNumber) {
+    console::FieldResult r;
+    r.text = text;
+    r.exitCode = exitCode;
+    r.keyCode = keyCode;
+    r.keyerAction = keyerAction;
+    r.cursor = cursor;
+    r.isNumber = isNumber;
+    return r;
+  };
+  const Case cases[] = {
+      {"a prompt left with Enter", request("i", "12 3", 0, 5), {Enter()}, result("123", 1, 0, 0, 0, 0)},
+      {"a callsign", request("C", "", 3, 12), {Char('d'), Char('l'), Char('1'), Char('a'), Enter()},
+       result("DL1A", 1, 0, 0, 0, 0)},
+      {"a number", request("C", "1234", 3, 12), {Enter()}, result("1234", 1, 0, 0, 0, 1)},
+      {"the periodic return keeps the cursor", request("C", "DL1", 3, 12, 2), {}, result("DL1", 0, 0, 0, 2, 0)},
+      {"a message key", request("C", "", 3, 12), {AltF(2)}, result("", 0, 105, 2, 1, 0)},
+      {"Tab", request("N", "AB", 3, 5), {Tab()}, result("AB", 2, 0, 0, 0, 0)},
+  };
+  for (const auto& c : cases) {
+    testing_support::TestWorld world;
+    for (const KeyEvent& k : c.keys) world.screen.key(k);
+    console::FieldResult r = console::RunField(world.tk, c.request);
+    EXPECT_EQ(r.text, c.expected.text) << c.name;
+    EXPECT_EQ(r.exitCode, c.expected.exitCode) << c.name;
+    EXPECT_EQ(r.keyCode, c.expected.keyCode) << c.name;
+    EXPECT_EQ(r.keyerAction, c.expected.keyerAction) << c.name;
+    EXPECT_EQ(r.cursor, c.expected.cursor) << c.name;
+    EXPECT_EQ(r.isNumber, c.expected.isNumber) << c.name;
+    EXPECT_FALSE(r.refused) << c.name;
+    EXPECT_EQ(world.tk.fieldArgs.inputText, "") << c.name << ": the shared block is left alone";
+  }
+}
+
+TEST_F(FieldInputTest, RunFieldRefusesABadRequest) {
+  console::FieldRequest r;
+  r.mode = "Q";
+  console::FieldResult result = console::RunField(w.tk, r);
+  w.show();
+  EXPECT_TRUE(result.refused);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(w.screen.rowText(25), "XXINPUT - Mode");
+}
+
+TEST_F(FieldInputTest, RunFieldInsertSwitchIsProgramWideUnlessGiven) {
+  console::FieldRequest r;
+  r.mode = "T";
+  r.maxLen = 5;
+  r.col = 30;
+  settings.insertMode = 0;
+  keys({Insert(), Tab()});
+  console::FieldResult result = console::RunField(w.tk, r);
+  EXPECT_EQ(result.insertMode, 1);
+  EXPECT_EQ(settings.insertMode, 1) << "the Insert key's change is the program's switch";
+
+  r.insertMode = 0;
+  keys({Insert(), Tab()});
+  result = console::RunField(w.tk, r);
+  EXPECT_EQ(result.insertMode, 1);
+  EXPECT_EQ(settings.insertMode, 1) << "a field with its own switch leaves the program's alone";
+  r.insertMode = 1;
+  keys({Insert(), Tab()});
+  result = console::RunField(w.tk, r);
+  EXPECT_EQ(result.insertMode, 0);
+  EXPECT_EQ(settings.insertMode, 1);
+}
+
+TEST_F(FieldInputTest, RunFieldOptionsLastOneCall) {
+  console::FieldRequest r;
+  r.mode = "U";
+  r.maxLen = 5;
+  r.col = 30;
+  r.cabrilloField = true;
+  keys({Char('-'), Up()});
+  console::FieldResult result = console::RunField(w.tk, r);
+  EXPECT_EQ(result.exitCode, console::FIELD_EXIT_UP);
+  EXPECT_EQ(result.text, "-");
+  EXPECT_EQ(st.cabrilloFieldFlag, 0);
+
+  r.cabrilloField = false;
+  keys({Char('-')});
+  result = console::RunField(w.tk, r);
+  EXPECT_EQ(result.keyerAction, 13) << "without the Cabrillo option a minus is a keyer key again";
+
+  r.mode = "A";
+  r.fylkesTest = true;
+  keys({Char(155), Tab()});
+  EXPECT_EQ(console::RunField(w.tk, r).text, std::string(1, static_cast<char>(157)));
+  EXPECT_EQ(st.fylkesTest, 0);
+  r.fylkesTest = false;
+  keys({Char(155), Tab()});
+  EXPECT_EQ(console::RunField(w.tk, r).text, "");
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// What the side windows, the summary window and super check partial keep
+// from one drawing to the next.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace logger {
+
+struct SummaryWindowState {
+  bool drawnOnce = false;  // the first call of the run always draws
+  bool skipOnce = false;   // set by the quick memory: its window stays one call longer
+};
+
+struct SideWindowState {
+  int provinceWindowBand = 1;  // 1..5 the bands 10 to 80 m, 6 "All Bands"
+  int provinceWindowLastBandChange = 0;  // the band a re-scoring pass changed to
+  int multWindowBand = 1;
+  int multContinent = 1;  // EU 1, NA 2, AS 3, OC 4, SA 5, AF 6
+  int multWindowView = 0;  // DX entrants: 0 the first 47 entries, 1 the rest
+};
+
+}  // namespace logger

@@ -1,2 +1,0 @@
-// The keyer, rig control and audio room.
-namespace radio {}
