@@ -22,7 +22,10 @@
 #include "logger/log/contest_file_access.h"
 #include "logger/windows/windows_state.h"
 #include "logger/shared_names.h"
+#include "logger/commands/rig_host.h"
 #include "radio/devices.h"
+#include "radio/rig/rig_control.h"
+#include "radio/rig/serial_cat_channels.h"
 
 namespace logger {
 
@@ -84,12 +87,18 @@ struct LoggerState {
   RateWindowState rateWindow;
   WinKeyState winkey;
   PortSetupState ports;
-  CatReplyDisplay catReplyDisplay;
   HelpViewerState helpViewer;
 
   // The summary and side windows.
   SummaryWindowState summaryWindow;
   SideWindowState sideWindows;
+
+  // Rig control: the CAT links of both radios on the shared channels. `rig`
+  // is what the logger calls; tests may put a recording fake there.
+  LoggerRigHost rigHost{*this};
+  radio::SerialCatChannels catChannels{devices.channels};
+  radio::RigControl catRig{tk, rigHost, workDir, &catChannels};
+  radio::Rig* rig = &catRig;
 };
 
 }  // namespace logger

@@ -58,19 +58,10 @@ struct WinKeyState {
 
 // Port set-up and the rig links.
 struct PortSetupState {
-  // Set when the CAT ports were closed: the next poll opens them again with
-  // the current settings.
-  bool catPortsMarkedClosed = false;
   // The port dialog asked the radio-model step to ask for the models.
   int portDialogRequest = 0;
   // The port dialog was started by the PORTS command, not at start-up.
   int portsStartedFromCommand = 0;
-  int radioLinkOn = 1;
-};
-
-// The CAT byte monitor: every reply from a radio shown on the top row.
-struct CatReplyDisplay {
-  int catReplyDisplayOn = 0;
 };
 
 }  // namespace logger

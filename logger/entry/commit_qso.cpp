@@ -192,6 +192,8 @@ bool CommitQso(LoggerState& st) {
   in.newProvinceMult = q.newProvinceMult;
   in.newCountryMult = q.newCountryMult;
   in.points = q.points;
+  in.freqOffsetKhz = st.rig->frequencyOffsetKhz();
+  in.lastFreqOffsetKhz = st.rig->lastFrequencyOffsetKhz();
   in.online = tk.settings.onlineMode != 0;
   in.setDupeMode = tk.fieldInput.setDupeMode != 0;
   if (!AppendQsoRecord(st, in)) {

@@ -85,6 +85,7 @@ void ChangeBand(LoggerState& st, const std::string& word) {
   console::Toolkit& tk = st.tk;
   tk.settings.bandText = word;
   SelectBand(st);
+  st.rig->bandSelected();
   console::SaveConfiguration(tk, st.workDir);
   PollRig(st);
   console::ResetMessageLine(tk);

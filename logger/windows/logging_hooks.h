@@ -47,8 +47,6 @@ void AdjustKeyerSpeed(LoggerState& st);
 void RunTune(LoggerState& st);
 void KeyboardMode(LoggerState& st);
 void PollWinKeyStatus(LoggerState& st);
-void TuneRig(LoggerState& st, long khz);
-bool RigLinkUsable(LoggerState& st);
 void HandCallToKeyerMacros(LoggerState& st, const std::string& call);
 
 // QSO editing (Up/Down, a QSO number typed): `step` comes back as the

@@ -41,8 +41,6 @@ void AdjustKeyerSpeed(LoggerState&) {}
 void RunTune(LoggerState&) {}
 void KeyboardMode(LoggerState&) {}
 void PollWinKeyStatus(LoggerState&) {}
-void TuneRig(LoggerState&, long) {}
-bool RigLinkUsable(LoggerState&) { return false; }
 void HandCallToKeyerMacros(LoggerState&, const std::string&) {}
 
 void EditQso(LoggerState&, int, int& step) { step = 0; }
