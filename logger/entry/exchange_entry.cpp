@@ -323,7 +323,7 @@ EntryStep EnterProvince(LoggerState& st, int& exitCode) {
     if (!earlier.empty() && earlier != text && !text.empty()) {
       q.enteredExchange = earlier;
       q.editAfterCommit = true;
-      q.replacedProvince = text;
+      q.correctionExchange = text;
     }
 
     int found = 0;

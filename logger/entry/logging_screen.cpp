@@ -11,11 +11,13 @@
 #include "logger/entry/exchange_checks.h"
 #include "logger/entry/exchange_entry.h"
 #include "logger/log/log_load.h"
+#include "logger/entry/offline_entry.h"
 #include "logger/logger_state.h"
 #include "logger/windows/logging_hooks.h"
 #include "logger/log/qso_record_composer.h"
 #include "logger/startup/start_contest.h"
 #include "contest/utc_time.h"
+#include "refdata/text_trim.h"
 #include "logger/shared_names.h"
 
 namespace logger {
@@ -81,6 +83,21 @@ void ClearTypedTexts(LoggerState& st) {
   st.logging.lastLookedUpCall.clear();
 }
 
+// Whether the editor put the typed province in or the earlier one stands,
+// the operator sees both and which the log now holds.
+void ShowReplacedProvince(LoggerState& st) {
+  LoggingState::ReplacedProvince& r = st.logging.replacedProvince;
+  if (r.qso < 1 || r.qso > st.logTables.totalQsos) return;
+  const std::string now(TrimBlanks(get(st.logTables.qsoTable[static_cast<size_t>(r.qso)], qso::kExchangeReceived)));
+  console::ResetMessageLine(st.tk);
+  if (now == r.typed)
+    st.tk.print(" " + r.call + ": province " + r.earlier + " changed to " + r.typed);
+  else
+    st.tk.print(" " + r.call + ": province " + r.earlier + " kept, not " + r.typed);
+  Beep(st.tk);
+  r = {};
+}
+
 void ChangeBand(LoggerState& st, const std::string& word) {
   console::Toolkit& tk = st.tk;
   tk.settings.bandText = word;
@@ -100,12 +117,18 @@ void RunQsoEntry(LoggerState& st) {
   LoggingState& ls = st.logging;
   EntryStep step = EntryStep::kCallField;
   int& exitCode = ls.callFieldExitCode;
+  auto afterStart = [&st] {
+    if (!st.offlineEntry.wordPending) return EntryStep::kCallField;
+    st.offlineEntry.wordPending = false;
+    return EnterTypedWord(st);
+  };
+  step = afterStart();
   for (;;) {
     switch (step) {
       case EntryStep::kNewEntry:
         StartQsoEntry(st);
         if (ls.newDayPending) return;
-        step = EntryStep::kCallField;
+        step = afterStart();
         break;
       case EntryStep::kCallField: step = RunCallField(st, false); break;
       case EntryStep::kCallFieldAtStart: step = RunCallField(st, true); break;
@@ -212,6 +235,7 @@ void RunMainLoopPass(LoggerState& st) {
     ls.editQsoAfterCommit = 0;
     int step = 0;
     EditQso(st, n, step);
+    st.qsoEdit.provinceCorrection = false;
     DrawLogWindow(st);
   }
   if (ls.firstPassDone) {
@@ -220,12 +244,7 @@ void RunMainLoopPass(LoggerState& st) {
     DrawProvinceWindow(st);
   }
   ls.firstPassDone = true;
-  if (!ls.provinceReplacedNote.empty()) {
-    console::ResetMessageLine(tk);
-    tk.print(ls.provinceReplacedNote);
-    Beep(tk);
-    ls.provinceReplacedNote.clear();
-  }
+  ShowReplacedProvince(st);
 
   ls.entryComplete = false;
   ls.returnedWord = false;
@@ -242,6 +261,7 @@ void RunMainLoopPass(LoggerState& st) {
     ls.newDayPending = false;
     ls.reloadRequested = false;
     ReloadContestFile(st);
+    if (tk.settings.onlineMode == 0) PromptLogDate(st);
     DrawLoggingScreen(st, true);
     return;
   }
@@ -290,6 +310,8 @@ void ResetQsoEntry(LoggerState& st) {
   fi.pttOnOpenRequest = 0;
   fi.forceFieldRedraw = 1;
   fi.currentQsoIndex = 0;
+  // The QSO editor's mode ends with the next entry.
+  fi.setDupeMode = 0;
   tk.ctrlReference = -1;
   tk.fieldArgs.inputExitCode = 0;
   ls.callFieldExitCode = 0;

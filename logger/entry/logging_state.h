@@ -58,7 +58,7 @@ struct QsoEntry {
   bool serialAndProvinceTogether = false;
   bool firstEsmEnter = false;
   bool editAfterCommit = false;  // the typed province was replaced by an earlier one
-  std::string replacedProvince;  // the province typed, when it was replaced
+  std::string correctionExchange;  // the province typed then, for the editor
 
   std::string lastProcessedText;  // the call text the change processing handled last
   bool dupeMarkShown = false;
@@ -95,9 +95,12 @@ struct LoggingState {
   bool entryComplete = false;  // the entry passed the gate: the loop commits
   bool returnedWord = false;   // a command returned to the loop with its word
   int editQsoAfterCommit = 0;
-  // Names both provinces once the QSO whose typed province gave way to an
-  // earlier QSO's is logged, so that the operator knows which stands.
-  std::string provinceReplacedNote;
+  // The QSO logged with the station's earlier province instead of the one
+  // typed: once the editor has had it, the message line names both.
+  struct ReplacedProvince {
+    int qso = 0;
+    std::string call, earlier, typed;
+  } replacedProvince;
   std::string handedOverCall;  // put into an empty callsign field once  // the QSO the editor opens at the next loop head
 
   int helpHintsShown = 0;  // the first six callsign fields show the hint

@@ -133,7 +133,7 @@ const CycleCase kCycleCases[] = {
        EXPECT_EQ(ProvinceCode(w.qso(1)), ")");  // AN, index 1
      }},
 
-    {"the earlier province taken over the typed one is named on the message line", 19, "ZQ1ABC", Nothing,
+    {"a typed province that differs from the station's earlier one is named with it", 19, "ZQ1ABC", Nothing,
      [](LoggingWorld& w) {
        w.call("ON4BBB");
        w.line("1");
@@ -148,8 +148,9 @@ const CycleCase kCycleCases[] = {
      },
      [](LoggingWorld& w) {
        ASSERT_EQ(w.qsoCount(), 2);
-       EXPECT_EQ(Exchange(w.qso(2)), "AN ");
-       EXPECT_EQ(w.screen.textAt("logged", 25, 1, 47), " Province AN of the earlier QSO logged, not LB ");
+       // The editor has had the QSO: the log holds the typed province.
+       EXPECT_EQ(Exchange(w.qso(2)), "LB ");
+       EXPECT_EQ(w.screen.textAt("logged", 25, 1, 36), " ON4BBB: province AN changed to LB  ");
      }},
 
     {"the log window shows QSO numbers above 9999 as numbers", 20, "ZQ1ABC",
