@@ -168,7 +168,8 @@ const RowCase kRowCases[] = {
      "rate window off"},
     {"SUPER", CommandEnding::kFinish, "",
      [](auto& st) {
-       platform::WriteFileAtomic(st.workDir + "/MASTER.DTA", refdata::BuildMasterData({"DL1ABC"}));
+       EXPECT_EQ(platform::WriteFileAtomic(st.workDir + "/MASTER.DTA", refdata::BuildMasterData({"DL1ABC"})),
+                 platform::FileResult::kOk);
      },
      [](auto& st) { return S(st).scpEnabled == 1; }, "auto SCP on"},
     {"LOGONENTER", CommandEnding::kFinish, "", Nothing,
