@@ -14,6 +14,7 @@
 #include "refdata/country_file.h"
 #include "logger/commands/help_viewer.h"
 #include "refdata/list_file.h"
+#include "logger/edit/qso_edit_state.h"
 #include "logger/log/log_session.h"
 #include "logger/log/log_tables.h"
 #include "logger/entry/logging_state.h"
@@ -22,9 +23,12 @@
 #include "logger/log/contest_file_access.h"
 #include "logger/windows/windows_state.h"
 #include "logger/shared_names.h"
+#include "logger/commands/rig_host.h"
 #include "radio/cw_keyer.h"
 #include "radio/devices.h"
 #include "radio/keyer.h"
+#include "radio/rig/rig_control.h"
+#include "radio/rig/serial_cat_channels.h"
 
 namespace logger {
 
@@ -74,6 +78,8 @@ struct LoggerState {
 
   // The logging screen, its main loop and the QSO being entered.
   LoggingState logging;
+  // The QSO editor's values from one edited QSO to the next.
+  QsoEditState qsoEdit;
 
   // What typed commands switch for the main loop, the windows, the keyer and
   // the rigs.
@@ -85,7 +91,6 @@ struct LoggerState {
   RateWindowState rateWindow;
   WinKeyState winkey;
   PortSetupState ports;
-  CatReplyDisplay catReplyDisplay;
   HelpViewerState helpViewer;
 
   // What the logger hands the keyer besides the settings: the call-field text
@@ -103,6 +108,13 @@ struct LoggerState {
   // The summary and side windows.
   SummaryWindowState summaryWindow;
   SideWindowState sideWindows;
+
+  // Rig control: the CAT links of both radios on the shared channels. `rig`
+  // is what the logger calls; tests may put a recording fake there.
+  LoggerRigHost rigHost{*this};
+  radio::SerialCatChannels catChannels{devices.channels};
+  radio::RigControl catRig{tk, rigHost, workDir, &catChannels};
+  radio::Rig* rig = &catRig;
 };
 
 }  // namespace logger

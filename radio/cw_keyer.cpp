@@ -343,6 +343,22 @@ void CwKeyer::closeKeyerPort() {
   state.keyerPortOpened = 0;
 }
 
+void CwKeyer::radioSwitched() {
+  console::Settings& s = tk_.settings;
+  WinKeyState& wks = winkey.state();
+  if (winkeyOn() && wks.winkeyGeneration == 2) {
+    wks.keyOutput1 = s.activeRadio == 2 ? 0 : 1;
+    wks.keyOutput2 = s.activeRadio == 2 ? 1 : 0;
+    winkey.send(WinKeyPinConfiguration(s, wks));
+    return;
+  }
+  // The other radio may key through another port.
+  devices_.channels.close(kKeyerChannel);
+  tk_.pause(5);
+  state.keyerPortOpened = 0;
+  openKeyerPort();
+}
+
 // --- speed and calibration --------------------------------------------------
 
 void CwKeyer::adjustSpeed(int keyerAction) {

@@ -64,6 +64,7 @@ class CwKeyer : public Keyer {
   void setRadioSelectLine() override;
   void resetLptDataPort() override;
   void requestCallResend() override { state.resendCallFlag = 1; }
+  void radioSwitched() override;
 
   // keyerUsable: not in SSB without voice ESM, not without a keyer port.
   void checkKeyerUsable();

@@ -47,6 +47,9 @@ class Keyer {
   // The next message starts with the call again (it was corrected after it
   // had been sent).
   virtual void requestCallResend() = 0;
+  // The other radio became the active one: its keyer port, or the WinKey's
+  // key output for it.
+  virtual void radioSwitched() = 0;
 };
 
 // The fake for tests of the logger: every request is kept, nothing is keyed.
@@ -73,6 +76,7 @@ class RecordingKeyer : public Keyer {
   void setRadioSelectLine() override { calls.push_back("select"); }
   void resetLptDataPort() override { calls.push_back("data 0"); }
   void requestCallResend() override { calls.push_back("resend"); }
+  void radioSwitched() override { calls.push_back("switched"); }
 
   std::vector<std::string> calls;
   MacroValues lastValues;

@@ -37,6 +37,11 @@ struct ReportLayoutState {
 struct OfflineEntryState {
   bool logDatePromptPending = false;
   std::string offlineLogDate;  // DD-MM-YY, the paper log's date
+  // The hour and minutes of the last time accepted; empty after a new log date.
+  std::string offlineHour;
+  std::string offlineMinute;
+  // The time prompt returned one of its words: the entry dispatches it.
+  bool wordPending = false;
 };
 
 // CQ repeat; the interval in seconds is QM_CQTIMER (settings.cqRepeatSeconds).
@@ -56,19 +61,10 @@ using WinKeyState = radio::WinKeyState;
 
 // Port set-up and the rig links.
 struct PortSetupState {
-  // Set when the CAT ports were closed: the next poll opens them again with
-  // the current settings.
-  bool catPortsMarkedClosed = false;
   // The port dialog asked the radio-model step to ask for the models.
   int portDialogRequest = 0;
   // The port dialog was started by the PORTS command, not at start-up.
   int portsStartedFromCommand = 0;
-  int radioLinkOn = 1;
-};
-
-// The CAT byte monitor: every reply from a radio shown on the top row.
-struct CatReplyDisplay {
-  int catReplyDisplayOn = 0;
 };
 
 }  // namespace logger

@@ -1,14 +1,12 @@
 // What typed commands and the settings prompts ask of the port set-up, the
-// rig parameter files and the CAT poll. Port set-up and CAT control complete
-// these; until then they do the least the commands rely on.
+// rig parameter files and the CAT poll (the rig control in LoggerState::rig).
 #pragma once
 
 namespace logger {
 
 struct LoggerState;
 
-// PORTS: the port dialog (st.ports.portsStartedFromCommand tells it who
-// started it).
+// PORTS: the port dialog, always asking.
 void RunPortsSetup(LoggerState& st);
 // LINK: the rig link on or off.
 void ToggleRadioLink(LoggerState& st);
@@ -22,7 +20,8 @@ void CloseKeyerAndCatChannels(LoggerState& st);
 // Marks the CAT ports closed, so that the next poll opens them again with the
 // current settings.
 void MarkCatPortsClosed(LoggerState& st);
-// One poll of the active radio.
+// One poll of the active radio (the commands' polls; the callsign field's
+// timer polls only while the field is empty).
 void PollRig(LoggerState& st);
 // At the end of the program: every serial and parallel port closed.
 void CloseAllPorts(LoggerState& st);

@@ -291,10 +291,11 @@ void PromptBitsPerSecond(LoggerState& st, int radio) {
   // 99 only switches the CAT byte monitor: kept as a bit rate it would open
   // the port at 99 bit/s at the next start.
   if (n == kCatMonitorBitRate) {
-    st.catReplyDisplay.catReplyDisplayOn = 1;
+    st.rig->setByteMonitor(true);
     return;
   }
-  st.catReplyDisplay.catReplyDisplayOn = 0;
+  st.rig->setByteMonitor(false);
+  st.rig->noteBitRateChange(radio == 2 ? 2 : 1, bitRate);
   bitRate = static_cast<int32_t>(n);
   ReloadRigModels(st);
   ClearLines(st, true);

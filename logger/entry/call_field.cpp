@@ -135,7 +135,7 @@ EntryStep EditFromCallField(LoggerState& st, int qsoNumber) {
 }
 
 EntryStep TuneTo(LoggerState& st, long khz) {
-  TuneRig(st, khz);
+  st.rig->tuneToKhz(khz);
   st.tk.fieldArgs.inputText.clear();
   st.tk.enteredCall.clear();
   return EntryStep::kNewEntry;
@@ -144,7 +144,7 @@ EntryStep TuneTo(LoggerState& st, long khz) {
 EntryStep AskEditOrQsy(LoggerState& st, long n) {
   console::Toolkit& tk = st.tk;
   if (n >= st.nextQsoNumber) return TuneTo(st, n);
-  if (!RigLinkUsable(st)) return EditFromCallField(st, static_cast<int>(n));
+  if (!st.rig->linkUsable()) return EditFromCallField(st, static_cast<int>(n));
   console::ResetMessageLine(tk);
   tk.print(" Edit or QSY  E/Q ");
   console::FieldRequest request;
@@ -281,6 +281,14 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
       OnCallFieldChanged(st);
       continue;
     }
+    // The rig moved to another band, or its port failed: the word it hands
+    // over runs as a typed command.
+    if (const std::string word = st.rig->takePendingCommand(); !word.empty()) {
+      f.inputText = word;
+      f.inputExitCode = console::FIELD_EXIT_ENTER;
+      f.inputIsNumber = 0;
+      return EnterInCallField(st);
+    }
     if (action == 10) {
       f.inputText = "QUIT";
       f.inputExitCode = console::FIELD_EXIT_ENTER;
@@ -361,6 +369,14 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
     }
     if (exit == console::FIELD_EXIT_ENTER) return EnterInCallField(st);
   }
+}
+
+EntryStep EnterTypedWord(LoggerState& st) {
+  console::FieldArgs& f = st.tk.fieldArgs;
+  f.inputText = st.tk.enteredCall;
+  f.inputIsNumber = 0;
+  f.inputExitCode = console::FIELD_EXIT_ENTER;
+  return EnterInCallField(st);
 }
 
 EntryStep AcceptCall(LoggerState& st, int exitCode) {

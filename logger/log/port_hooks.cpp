@@ -4,7 +4,8 @@
 
 namespace logger {
 
-void OpenConfiguredPorts(LoggerState&) {}
+// The port dialog over the stored ports, asking only at the first problem.
+void OpenConfiguredPorts(LoggerState& st) { st.rig->askPortSettings(); }
 
 void UpdateParallelBandCode(LoggerState&) {}
 

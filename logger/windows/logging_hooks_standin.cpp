@@ -19,12 +19,6 @@ void ShowScpWindow(LoggerState&, int) {}
 bool PickScpMatch(LoggerState&) { return false; }
 bool ScpListedDupe(LoggerState&) { return false; }
 
-void TuneRig(LoggerState&, long) {}
-bool RigLinkUsable(LoggerState&) { return false; }
-
-void EditQso(LoggerState&, int, int& step) { step = 0; }
-
-bool PromptOfflineTime(LoggerState&) { return true; }
 
 void StoreInQuickMemory(LoggerState&, const std::string&) {}
 void ShowQuickMemory(LoggerState&) {}

@@ -178,13 +178,4 @@ RigFileReading ReadRigParameterText(std::string_view text) {
   return r;
 }
 
-bool IsBareModelName(std::string_view model) {
-  if (model.empty() || model.size() > 8) return false;
-  for (char c : model) {
-    const bool ok = IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '-';
-    if (!ok) return false;
-  }
-  return true;
-}
-
 }  // namespace radio

@@ -57,8 +57,4 @@ struct RigFileReading {
 // Reads the first 20 lines of a rig parameter file's text.
 RigFileReading ReadRigParameterText(std::string_view text);
 
-// A model name the port dialog accepts as a file name: letters, digits, "_"
-// or "-", 1 to 8 of them.
-bool IsBareModelName(std::string_view model);
-
 }  // namespace radio

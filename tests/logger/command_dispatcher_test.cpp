@@ -15,6 +15,7 @@ namespace {
 using logger::CommandEnding;
 using logger::LoggerState;
 using testing_support::CommandWorld;
+using testing_support::RigOf;
 
 constexpr const char* kEsc = "\x1b";
 
@@ -53,7 +54,7 @@ const console::Settings& S(const LoggerState& st) { return st.tk.settings; }
 
 const RowCase kRowCases[] = {
     {"B40", CommandEnding::kReturn, "", Nothing, [](auto& st) { return st.tk.enteredCall == "B40"; }, "band word kept"},
-    {"DUMP", CommandEnding::kNewQso, "Q\r", Nothing, [](auto& st) { return st.ports.catPortsMarkedClosed; },
+    {"DUMP", CommandEnding::kNewQso, "Q\r", Nothing, [](auto& st) { return RigOf(st).called("mark ports closed"); },
      "backup tried, CAT ports marked closed"},
     {"Q", CommandEnding::kResume, "",
      [](auto& st) { st.tk.fieldInput.loggedCall = "ZQ1ABC"; },
@@ -188,7 +189,7 @@ const RowCase kRowCases[] = {
     {"WKCOMP", CommandEnding::kFinish, Answer("25"), Nothing, [](auto& st) { return S(st).winkeyCompensation == 25; },
      "key compensation 25"},
     {"LINK", CommandEnding::kResume, "", Nothing,
-     [](auto& st) { return st.ports.radioLinkOn == 0 && st.tk.enteredCall.empty(); }, "rig link off"},
+     [](auto& st) { return !RigOf(st).linkOn && st.tk.enteredCall.empty(); }, "rig link off"},
     {"CW", CommandEnding::kNewQso, "", Nothing, [](auto& st) { return st.modeText == "CW"; }, "mode unchanged"},
     {"SSB", CommandEnding::kNewQso, "", Nothing, [](auto& st) { return st.modeText == "CW"; }, "mode unchanged"},
     {"ANYBAND", CommandEnding::kNewQso, "", Nothing, Unchanged, "band-count list"},

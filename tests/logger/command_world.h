@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/tones.h"
 #include "tests/logger/startup_screen_fixture.h"
+#include "tests/support/recording_rig.h"
 #include "tests/support/temp_dir.h"
 
 namespace testing_support {
@@ -45,6 +46,7 @@ struct CommandBackend : FrameRecordingBackend {
 struct CommandWorld {
   CommandWorld() : con(screen, 25, 80), tones(clock), st(con, clock, tones) {
     screen.attach(con);
+    st.rig = &rig;
     st.workDir = dir.path();
     clock.set({2024, 3, 9, 14, 5, 0});
     console::SetConfigurationDefaults(st.tk);
@@ -92,7 +94,11 @@ struct CommandWorld {
   platform::Console con;
   platform::RecordingTones tones;
   logger::LoggerState st;
+  RecordingRig rig;
   console::FieldArgs callField;
 };
+
+// The recording rig a CommandWorld's state holds.
+inline const RecordingRig& RigOf(const logger::LoggerState& st) { return *static_cast<const RecordingRig*>(st.rig); }
 
 }  // namespace testing_support

@@ -99,7 +99,7 @@ TEST(SettingsPrompts, CatLinePromptsNeedARadioOneCatPort) {
     CommandWorld w;
     w.st.tk.settings.rig2Port = 2;  // radio 2 alone is not enough
     EXPECT_EQ(w.typed(word), CommandEnding::kFinish) << word << " asked nothing";
-    EXPECT_FALSE(w.st.ports.catPortsMarkedClosed) << word;
+    EXPECT_FALSE(w.rig.called("mark ports closed")) << word;
   }
 }
 
@@ -113,13 +113,14 @@ TEST(SettingsPrompts, WeightNeedsTheWinKeyAndAKeyingPort) {
 TEST(SettingsPrompts, BitRateIsStoredUncheckedAndItsRigSetUpReloaded) {
   CommandWorld w;
   w.st.tk.settings.rig1Port = 1;
-  w.st.catReplyDisplay.catReplyDisplayOn = 1;
+  w.rig.monitorOn = true;
   w.typed("BPS1", Answer("38400"));
   EXPECT_EQ(w.iniValue("QM_BPS1"), "38400");
   EXPECT_EQ(w.st.tk.settings.pollTimeMs, 200);
   EXPECT_EQ(w.st.tk.settings.rigLinkMs, 140);
-  EXPECT_EQ(w.st.catReplyDisplay.catReplyDisplayOn, 0);
-  EXPECT_TRUE(w.st.ports.catPortsMarkedClosed);
+  EXPECT_FALSE(w.rig.monitorOn);
+  EXPECT_TRUE(w.rig.called("mark ports closed"));
+  EXPECT_TRUE(w.rig.called("bit rate 1 was 4800")) << "kept for a port that refuses 38400";
   EXPECT_TRUE(w.shown(25, 1, " Bits per second 1"));
 }
 
@@ -127,9 +128,9 @@ TEST(SettingsPrompts, BitRate99SwitchesTheByteMonitorAndIsNeverSaved) {
   CommandWorld w;
   w.st.tk.settings.rig1Port = 1;
   w.typed("BPS2", Answer("99"));
-  EXPECT_EQ(w.st.catReplyDisplay.catReplyDisplayOn, 1);
+  EXPECT_TRUE(w.rig.monitorOn);
   EXPECT_EQ(w.iniValue("QM_BPS2"), "4800");
-  EXPECT_FALSE(w.st.ports.catPortsMarkedClosed) << "the radio set-up is left as it is";
+  EXPECT_FALSE(w.rig.called("mark ports closed")) << "the radio set-up is left as it is";
 }
 
 TEST(SettingsPrompts, BorderAboveWindowsFiveRefusesNothingTyped) {

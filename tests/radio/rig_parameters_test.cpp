@@ -134,12 +134,6 @@ TEST(ReadRigParameterText, CorruptFilesNameTheirLine) {
   EXPECT_EQ(ReadRigParameterText("").badLine, 1);
 }
 
-TEST(RigModelName, OnlyBareBaseNames) {
-  for (const char* ok : {"TS2000", "FT-847", "IC_706", "A", "ABCDEFGH"}) EXPECT_TRUE(radio::IsBareModelName(ok)) << ok;
-  for (const char* bad : {"", "ABCDEFGHI", "../QM", "/etc/x", "A.B", "A B", "C:X", "\xC4"})
-    EXPECT_FALSE(radio::IsBareModelName(bad)) << bad;
-}
-
 TEST(ShippedRigFiles, EveryFamilyHasAFileThatReads) {
   struct Case {
     const char* file;
