@@ -31,7 +31,7 @@ std::string ReadField(CheckerState& state, int row, int col, std::string_view mo
   f.nextQsoNumber = 0;
   f.inputForeColour = 14;
   f.inputBackColour = tk.window.windowColour;
-  console::InputField(tk);
+  console::XXINPUT(tk, f);
   return UpperCase(f.inputText);
 }
 }  // namespace
