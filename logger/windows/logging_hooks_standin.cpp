@@ -20,7 +20,6 @@ bool ScpListedDupe(LoggerState&) { return false; }
 void StoreInQuickMemory(LoggerState&, const std::string&) {}
 void ShowQuickMemory(LoggerState&) {}
 
-void ShowHelpFromCallField(LoggerState&) {}
 void EnterSkedFromCallField(LoggerState&) {}
 
 }  // namespace logger
