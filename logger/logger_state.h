@@ -14,6 +14,7 @@
 #include "refdata/country_file.h"
 #include "logger/commands/help_viewer.h"
 #include "refdata/list_file.h"
+#include "logger/edit/qso_edit_state.h"
 #include "logger/log/log_session.h"
 #include "logger/log/log_tables.h"
 #include "logger/entry/logging_state.h"
@@ -76,6 +77,8 @@ struct LoggerState {
 
   // The logging screen, its main loop and the QSO being entered.
   LoggingState logging;
+  // The QSO editor's values from one edited QSO to the next.
+  QsoEditState qsoEdit;
 
   // What typed commands switch for the main loop, the windows, the keyer and
   // the rigs.

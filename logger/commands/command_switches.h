@@ -35,6 +35,11 @@ struct ReportLayoutState {
 struct OfflineEntryState {
   bool logDatePromptPending = false;
   std::string offlineLogDate;  // DD-MM-YY, the paper log's date
+  // The hour and minutes of the last time accepted; empty after a new log date.
+  std::string offlineHour;
+  std::string offlineMinute;
+  // The time prompt returned one of its words: the entry dispatches it.
+  bool wordPending = false;
 };
 
 // CQ repeat; the interval in seconds is QM_CQTIMER (settings.cqRepeatSeconds).

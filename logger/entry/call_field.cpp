@@ -371,6 +371,14 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
   }
 }
 
+EntryStep EnterTypedWord(LoggerState& st) {
+  console::FieldArgs& f = st.tk.fieldArgs;
+  f.inputText = st.tk.enteredCall;
+  f.inputIsNumber = 0;
+  f.inputExitCode = console::FIELD_EXIT_ENTER;
+  return EnterInCallField(st);
+}
+
 EntryStep AcceptCall(LoggerState& st, int exitCode) {
   console::Toolkit& tk = st.tk;
   tk.enteredCall = WithoutBlanks(tk.fieldArgs.inputText);

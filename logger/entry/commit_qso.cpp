@@ -189,6 +189,9 @@ bool CommitQso(LoggerState& st) {
   in.freqOffsetKhz = st.rig->frequencyOffsetKhz();
   in.lastFreqOffsetKhz = st.rig->lastFrequencyOffsetKhz();
   in.online = tk.settings.onlineMode != 0;
+  in.offlineHour = st.offlineEntry.offlineHour;
+  in.offlineMinute = st.offlineEntry.offlineMinute;
+  in.offlineLogDate = st.offlineEntry.offlineLogDate;
   in.setDupeMode = tk.fieldInput.setDupeMode != 0;
   if (!AppendQsoRecord(st, in)) {
     RestoreSnapshot(st, before);
@@ -207,7 +210,13 @@ bool CommitQso(LoggerState& st) {
   if (!st.contest.newFile) ++ls.qsosThisRun;
   DrawRateWindow(st);
   HandCallToKeyerMacros(st, tk.lastCall);
-  if (q.editAfterCommit) ls.editQsoAfterCommit = log.totalQsos;
+  if (q.editAfterCommit) {
+    // The QSO went to the log with the station's earlier province; the
+    // editor takes the typed one for every QSO of the station.
+    ls.editQsoAfterCommit = log.totalQsos;
+    st.qsoEdit.provinceCorrection = true;
+    st.qsoEdit.correctionText = q.correctionExchange;
+  }
 
   std::string note = q.listInfo;
   if (st.nextQsoNumber > kLimitWarningFrom) {

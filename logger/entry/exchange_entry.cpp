@@ -320,6 +320,7 @@ EntryStep EnterProvince(LoggerState& st, int& exitCode) {
     if (!earlier.empty() && earlier != text && !text.empty()) {
       q.enteredExchange = earlier;
       q.editAfterCommit = true;
+      q.correctionExchange = text;
     }
 
     int found = 0;

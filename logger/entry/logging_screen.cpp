@@ -9,6 +9,7 @@
 #include "logger/entry/exchange_checks.h"
 #include "logger/entry/exchange_entry.h"
 #include "logger/log/log_load.h"
+#include "logger/entry/offline_entry.h"
 #include "logger/logger_state.h"
 #include "logger/windows/logging_hooks.h"
 #include "logger/log/qso_record_composer.h"
@@ -98,12 +99,18 @@ void RunQsoEntry(LoggerState& st) {
   LoggingState& ls = st.logging;
   EntryStep step = EntryStep::kCallField;
   int& exitCode = ls.callFieldExitCode;
+  auto afterStart = [&st] {
+    if (!st.offlineEntry.wordPending) return EntryStep::kCallField;
+    st.offlineEntry.wordPending = false;
+    return EnterTypedWord(st);
+  };
+  step = afterStart();
   for (;;) {
     switch (step) {
       case EntryStep::kNewEntry:
         StartQsoEntry(st);
         if (ls.newDayPending) return;
-        step = EntryStep::kCallField;
+        step = afterStart();
         break;
       case EntryStep::kCallField: step = RunCallField(st, false); break;
       case EntryStep::kCallFieldAtStart: step = RunCallField(st, true); break;
@@ -207,6 +214,7 @@ void RunMainLoopPass(LoggerState& st) {
     ls.editQsoAfterCommit = 0;
     int step = 0;
     EditQso(st, n, step);
+    st.qsoEdit.provinceCorrection = false;
     DrawLogWindow(st);
   }
   if (ls.firstPassDone) {
@@ -231,6 +239,7 @@ void RunMainLoopPass(LoggerState& st) {
     ls.newDayPending = false;
     ls.reloadRequested = false;
     ReloadContestFile(st);
+    if (tk.settings.onlineMode == 0) PromptLogDate(st);
     DrawLoggingScreen(st, true);
     return;
   }
@@ -279,6 +288,8 @@ void ResetQsoEntry(LoggerState& st) {
   fi.pttOnOpenRequest = 0;
   fi.forceFieldRedraw = 1;
   fi.currentQsoIndex = 0;
+  // The QSO editor's mode ends with the next entry.
+  fi.setDupeMode = 0;
   tk.ctrlReference = -1;
   tk.fieldArgs.inputExitCode = 0;
   ls.callFieldExitCode = 0;

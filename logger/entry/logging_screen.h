@@ -32,6 +32,8 @@ void ResetQsoEntry(LoggerState& st);
 // how the entry goes on.
 EntryStep RunCallField(LoggerState& st, bool cursorAtStart);
 EntryStep AcceptCall(LoggerState& st, int exitCode);
+// The word in enteredCall as if typed into the callsign field and entered.
+EntryStep EnterTypedWord(LoggerState& st);
 EntryStep AdvanceFromCallField(LoggerState& st, int exitCode);
 
 // Columns of the entry line for the current QM_RSTS.

@@ -58,6 +58,7 @@ struct QsoEntry {
   bool serialAndProvinceTogether = false;
   bool firstEsmEnter = false;
   bool editAfterCommit = false;  // the typed province was replaced by an earlier one
+  std::string correctionExchange;  // the province typed then, for the editor
 
   std::string lastProcessedText;  // the call text the change processing handled last
   bool dupeMarkShown = false;

@@ -1,8 +1,8 @@
 // Where the logging screen hands over to the parts of the logger that later
 // work fills in: the side windows, super check partial, the idle tick and
-// header line, the keyer, WinKey and rigs, QSO editing, offline entry and the
-// quick memory. Each is one named entry point; until its part is built it
-// does nothing, or the least the screen needs.
+// header line, the keyer, WinKey and rigs, QSO editing and the quick memory.
+// Each is one named entry point; until its part is built it does nothing, or
+// the least the screen needs.
 #pragma once
 
 #include <string>
@@ -52,9 +52,6 @@ void HandCallToKeyerMacros(LoggerState& st, const std::string& call);
 // QSO editing (Up/Down, a QSO number typed): `step` comes back as the
 // editor's request to move on (-1, 0 or 1).
 void EditQso(LoggerState& st, int qsoNumber, int& step);
-
-// Offline entry: the time of the paper-log QSO; true when the entry goes on.
-bool PromptOfflineTime(LoggerState& st);
 
 // Quick memory.
 void StoreInQuickMemory(LoggerState& st, const std::string& call);

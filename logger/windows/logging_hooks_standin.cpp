@@ -43,10 +43,6 @@ void KeyboardMode(LoggerState&) {}
 void PollWinKeyStatus(LoggerState&) {}
 void HandCallToKeyerMacros(LoggerState&, const std::string&) {}
 
-void EditQso(LoggerState&, int, int& step) { step = 0; }
-
-bool PromptOfflineTime(LoggerState&) { return true; }
-
 void StoreInQuickMemory(LoggerState&, const std::string&) {}
 void ShowQuickMemory(LoggerState&) {}
 
