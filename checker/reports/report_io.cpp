@@ -20,19 +20,15 @@ std::string UpperCase(std::string text) {
 
 std::string ReadField(CheckerState& state, int row, int col, std::string_view mode, int minLen, int maxLen) {
   console::Toolkit& tk = state.tk;
-  console::FieldArgs& f = tk.fieldArgs;
-  f.inputText.clear();
-  f.inputMode = std::string(mode);
-  f.inputMinLen = minLen;
-  f.inputMaxLen = maxLen;
-  f.inputRow = row + tk.window.boxTop;
-  f.inputCol = col + tk.window.boxLeft;
-  f.inputCursorPos = 0;
-  f.nextQsoNumber = 0;
-  f.inputForeColour = 14;
-  f.inputBackColour = tk.window.windowColour;
-  console::InputField(tk);
-  return UpperCase(f.inputText);
+  console::FieldRequest f;
+  f.mode = std::string(mode);
+  f.minLen = minLen;
+  f.maxLen = maxLen;
+  f.row = row + tk.window.boxTop;
+  f.col = col + tk.window.boxLeft;
+  f.foreColour = 14;
+  f.backColour = tk.window.windowColour;
+  return UpperCase(console::RunField(tk, f).text);
 }
 }  // namespace
 

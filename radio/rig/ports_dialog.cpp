@@ -68,34 +68,30 @@ void RigControl::showPromptBox(const char* const lines[4]) {
 int RigControl::askPortNumber(const char* const lines[4], int current) {
   if (state.portsInteractive == 0) return current;
   showPromptBox(lines);
-  console::FieldArgs& f = tk_.fieldArgs;
-  f.inputText = std::to_string(current);
-  f.inputMode = "I";
-  f.inputMinLen = 1;
-  f.inputMaxLen = 2;
-  f.inputRow = tk_.window.boxTop + 3;
-  f.inputCol = tk_.window.boxLeft + 31;
-  f.inputCursorPos = 0;
-  f.inputForeColour = tk_.window.boxTextColour | 8;
-  f.inputBackColour = tk_.window.windowColour;
-  console::InputField(tk_);
-  return std::atoi(f.inputText.c_str());
+  console::FieldRequest f;
+  f.text = std::to_string(current);
+  f.mode = "I";
+  f.minLen = 1;
+  f.maxLen = 2;
+  f.row = tk_.window.boxTop + 3;
+  f.col = tk_.window.boxLeft + 31;
+  f.foreColour = tk_.window.boxTextColour | 8;
+  f.backColour = tk_.window.windowColour;
+  return std::atoi(console::RunField(tk_, f).text.c_str());
 }
 
 std::string RigControl::askModel(const char* const lines[4], const std::string& current) {
   showPromptBox(lines);
-  console::FieldArgs& f = tk_.fieldArgs;
-  f.inputText = current;
-  f.inputMode = "N";
-  f.inputMinLen = 0;
-  f.inputMaxLen = 8;
-  f.inputRow = tk_.window.boxTop + 3;
-  f.inputCol = tk_.window.boxLeft + 28;
-  f.inputCursorPos = 0;
-  f.inputForeColour = tk_.window.boxTextColour | 8;
-  f.inputBackColour = tk_.window.windowColour;
-  console::InputField(tk_);
-  std::string model = f.inputText;
+  console::FieldRequest f;
+  f.text = current;
+  f.mode = "N";
+  f.minLen = 0;
+  f.maxLen = 8;
+  f.row = tk_.window.boxTop + 3;
+  f.col = tk_.window.boxLeft + 28;
+  f.foreColour = tk_.window.boxTextColour | 8;
+  f.backColour = tk_.window.windowColour;
+  std::string model = console::RunField(tk_, f).text;
   while (!model.empty() && model.back() == ' ') model.pop_back();
   for (char& c : model)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
