@@ -20,15 +20,15 @@ std::string UpperCase(std::string text) {
 
 std::string ReadField(CheckerState& state, int row, int col, std::string_view mode, int minLen, int maxLen) {
   console::Toolkit& tk = state.tk;
-  console::FieldRequest f;
-  f.mode = std::string(mode);
-  f.minLen = minLen;
-  f.maxLen = maxLen;
-  f.row = row + tk.window.boxTop;
-  f.col = col + tk.window.boxLeft;
-  f.foreColour = 14;
-  f.backColour = tk.window.windowColour;
-  return UpperCase(console::RunField(tk, f).text);
+  console::FieldRequest request;
+  request.mode = std::string(mode);
+  request.minLen = minLen;
+  request.maxLen = maxLen;
+  request.row = row + tk.window.boxTop;
+  request.col = col + tk.window.boxLeft;
+  request.foreColour = 14;
+  request.backColour = tk.window.windowColour;
+  return UpperCase(console::RunField(tk, request).text);
 }
 }  // namespace
 

@@ -68,30 +68,29 @@ void RigControl::showPromptBox(const char* const lines[4]) {
 int RigControl::askPortNumber(const char* const lines[4], int current) {
   if (state.portsInteractive == 0) return current;
   showPromptBox(lines);
-  console::FieldRequest f;
-  f.text = std::to_string(current);
-  f.mode = "I";
-  f.minLen = 1;
-  f.maxLen = 2;
-  f.row = tk_.window.boxTop + 3;
-  f.col = tk_.window.boxLeft + 31;
-  f.foreColour = tk_.window.boxTextColour | 8;
-  f.backColour = tk_.window.windowColour;
-  return std::atoi(console::RunField(tk_, f).text.c_str());
+  console::FieldRequest request;
+  request.text = std::to_string(current);
+  request.mode = "I";
+  request.minLen = 1;
+  request.maxLen = 2;
+  request.row = tk_.window.boxTop + 3;
+  request.col = tk_.window.boxLeft + 31;
+  request.foreColour = tk_.window.boxTextColour | 8;
+  request.backColour = tk_.window.windowColour;
+  return std::atoi(console::RunField(tk_, request).text.c_str());
 }
 
 std::string RigControl::askModel(const char* const lines[4], const std::string& current) {
   showPromptBox(lines);
-  console::FieldRequest f;
-  f.text = current;
-  f.mode = "N";
-  f.minLen = 0;
-  f.maxLen = 8;
-  f.row = tk_.window.boxTop + 3;
-  f.col = tk_.window.boxLeft + 28;
-  f.foreColour = tk_.window.boxTextColour | 8;
-  f.backColour = tk_.window.windowColour;
-  std::string model = console::RunField(tk_, f).text;
+  console::FieldRequest request;
+  request.text = current;
+  request.mode = "N";
+  request.maxLen = 8;
+  request.row = tk_.window.boxTop + 3;
+  request.col = tk_.window.boxLeft + 28;
+  request.foreColour = tk_.window.boxTextColour | 8;
+  request.backColour = tk_.window.windowColour;
+  std::string model = console::RunField(tk_, request).text;
   while (!model.empty() && model.back() == ' ') model.pop_back();
   for (char& c : model)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
