@@ -448,8 +448,8 @@ std::string FormatConfiguration(const Toolkit& tk) {
   return out;
 }
 
-platform::FileResult SaveConfiguration(Toolkit& tk, const std::string& workDir, platform::RenameFunction renameStep) {
-  if (tk.program == Program::kChecker) return platform::FileResult::kOk;
+bool SaveConfiguration(Toolkit& tk, const std::string& workDir, platform::RenameFunction renameStep) {
+  if (tk.program == Program::kChecker) return true;
   tk.pause(5);
   std::string path = workDir + "/" + platform::ResolveFileName(workDir, kConfigFileName);
   platform::FileResult result = renameStep ? platform::WriteFileAtomic(path, FormatConfiguration(tk), renameStep)
@@ -463,7 +463,7 @@ platform::FileResult SaveConfiguration(Toolkit& tk, const std::string& workDir, 
   tk.enteredCall.clear();
   tk.prevCallText.clear();
   tk.lastCall.clear();
-  return result;
+  return result == platform::FileResult::kOk;
 }
 
 }  // namespace console

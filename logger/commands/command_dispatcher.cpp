@@ -82,7 +82,7 @@ void Border(CommandCall& c) {
   console::Toolkit& tk = c.st.tk;
   PromptBorderWidth(c.st);
   console::ApplyScreenBorder(tk, tk.borderWidth);
-  static_cast<void>(console::SaveConfiguration(tk, c.st.workDir));  // a failure is on the message line
+  console::SaveConfiguration(tk, c.st.workDir);
 }
 
 void WinKeyInit(CommandCall& c) { InitWinKey(c.st); }
@@ -145,7 +145,7 @@ void WinKey(CommandCall& c) {
   }
   ToggleWinKey(c.st);
   InitWinKey(c.st);
-  static_cast<void>(console::SaveConfiguration(c.st.tk, c.st.workDir));  // a failure is on the message line
+  console::SaveConfiguration(c.st.tk, c.st.workDir);
   console::ShowConfigStatus(c.st.tk);
 }
 
@@ -156,7 +156,7 @@ void Status(CommandCall& c) { console::ShowConfigStatus(c.st.tk); }
 void Ports(CommandCall& c) {
   c.st.ports.portsStartedFromCommand = 1;
   RunPortsSetup(c.st);
-  static_cast<void>(console::SaveConfiguration(c.st.tk, c.st.workDir));  // a failure is on the message line
+  console::SaveConfiguration(c.st.tk, c.st.workDir);
 }
 
 void PollTime(CommandCall& c) { PromptPollTime(c.st); }
@@ -230,7 +230,7 @@ void AutoInsert(CommandCall& c) { ToggleAutoInsert(c.st); }
 
 void Rate(CommandCall& c) {
   Flip(c.st.rateWindow.rateWindowOn);
-  static_cast<void>(console::SaveConfiguration(c.st.tk, c.st.workDir));  // a failure is on the message line
+  console::SaveConfiguration(c.st.tk, c.st.workDir);
 }
 
 void Super(CommandCall& c) { ToggleAutoScp(c.st); }
@@ -454,7 +454,7 @@ bool IsUnservedCommandWord(std::string_view word) {
 
 void FinishSettingsCommand(LoggerState& st) {
   console::ResetMessageLine(st.tk);
-  static_cast<void>(console::SaveConfiguration(st.tk, st.workDir));  // a failure is on the message line
+  console::SaveConfiguration(st.tk, st.workDir);
   st.tk.enteredCall.clear();
   st.tk.prevCallText.clear();
   st.tk.lastCall.clear();
@@ -490,7 +490,7 @@ void ShutDownLogger(LoggerState& st) {
   tk.color(tk.deskColour, tk.deskColour);
   tk.con.clear(tk.con.attribute());
   DrawSummaryWindowAtEnd(st);
-  if (console::SaveConfiguration(tk, st.workDir) != platform::FileResult::kOk) {
+  if (!console::SaveConfiguration(tk, st.workDir)) {
     // The closing prompt takes the message line: the warning moves up a row
     // and stays there until the closing screens have been read.
     tk.color(tk.deskColour, tk.deskColour);

@@ -103,7 +103,7 @@ void ChangeBand(LoggerState& st, const std::string& word) {
   tk.settings.bandText = word;
   SelectBand(st);
   st.rig->bandSelected();
-  static_cast<void>(console::SaveConfiguration(tk, st.workDir));  // a failure is on the message line
+  console::SaveConfiguration(tk, st.workDir);
   PollRig(st);
   console::ResetMessageLine(tk);
   DrawStatusBar(st);

@@ -198,7 +198,7 @@ TEST(Configuration, WithoutAnyFileTheDefaultsStandAndSaveAsTheFixture) {
   EXPECT_EQ(w.clock.totalSleptMs(), 0);
 
   EXPECT_EQ(console::FormatConfiguration(w.tk), DefaultsFixture());
-  ASSERT_EQ(console::SaveConfiguration(w.tk, dir.path()), platform::FileResult::kOk);
+  ASSERT_TRUE(console::SaveConfiguration(w.tk, dir.path()));
   EXPECT_EQ(dir.read("QM.INI"), DefaultsFixture());
 }
 
@@ -228,7 +228,7 @@ TEST(Configuration, FallsBackToQmconfigTxtOnlyWhenQmIniIsMissing) {
   EXPECT_EQ(w.tk.settings.wpm, 32);
 
   // The fallback is never written: the save goes to the QM.INI there is.
-  ASSERT_EQ(console::SaveConfiguration(w.tk, dir.path()), platform::FileResult::kOk);
+  ASSERT_TRUE(console::SaveConfiguration(w.tk, dir.path()));
   EXPECT_EQ(dir.read("QMCONFIG.TXT"), "QM_WPM=31\r\n");
   EXPECT_NE(dir.read("qm.ini").find("QM_WPM      =32\r\n"), std::string::npos);
   EXPECT_FALSE(platform::FileExists(dir.file("QM.INI")));
@@ -376,7 +376,7 @@ TEST(Configuration, SaveAndLoadAgainGivesTheSameSettingsAndTheSameBytes) {
   EXPECT_EQ(first.title, 12);
   EXPECT_EQ(first.border, 2);
 
-  ASSERT_EQ(console::SaveConfiguration(w.tk, dir.path()), platform::FileResult::kOk);
+  ASSERT_TRUE(console::SaveConfiguration(w.tk, dir.path()));
   std::string saved = dir.read("QM.INI");
   EXPECT_NE(saved.find("QM_WPM      =33\r\n"), std::string::npos);
   EXPECT_NE(saved.find("QM_VRSTS    =N\r\n"), std::string::npos);
@@ -385,7 +385,7 @@ TEST(Configuration, SaveAndLoadAgainGivesTheSameSettingsAndTheSameBytes) {
   TestWorld again;
   console::LoadConfiguration(again.tk, dir.path());
   EXPECT_TRUE(Take(again.tk) == first);
-  ASSERT_EQ(console::SaveConfiguration(again.tk, dir.path()), platform::FileResult::kOk);
+  ASSERT_TRUE(console::SaveConfiguration(again.tk, dir.path()));
   EXPECT_EQ(dir.read("QM.INI"), saved);
 }
 
@@ -419,7 +419,7 @@ TEST(Configuration, AnInterruptedSaveKeepsTheOldFileAndSaysSo) {
   w.tk.settings.wpm = 40;
   w.tk.enteredCall = w.tk.prevCallText = w.tk.lastCall = "ZQ9ZZ";
 
-  EXPECT_EQ(console::SaveConfiguration(w.tk, dir.path(), FailingRename), platform::FileResult::kIoError);
+  EXPECT_FALSE(console::SaveConfiguration(w.tk, dir.path(), FailingRename));
   EXPECT_EQ(dir.read("QM.INI"), "QM_WPM=33\r\n");
   EXPECT_FALSE(platform::FileExists(dir.file("QM.INI.tmp~")));
   const std::string message = console::kConfigSaveFailedText;
@@ -432,7 +432,7 @@ TEST(Configuration, AnInterruptedSaveKeepsTheOldFileAndSaysSo) {
 TEST(Configuration, SaveIntoAMissingDirectoryIsReported) {
   TestWorld w;
   console::SetConfigurationDefaults(w.tk);
-  EXPECT_EQ(console::SaveConfiguration(w.tk, "/nonexistent/qmt-dir"), platform::FileResult::kIoError);
+  EXPECT_FALSE(console::SaveConfiguration(w.tk, "/nonexistent/qmt-dir"));
   EXPECT_EQ(w.text(25, 1, 20), std::string(console::kConfigSaveFailedText).substr(0, 20));
 }
 
@@ -444,7 +444,7 @@ TEST(Configuration, TheCheckerReadsButNeverWrites) {
   console::LoadConfiguration(st.tk, dir.path());
   EXPECT_EQ(st.tk.settings.qmContest, "ZQA24");
   st.tk.settings.qmContest = "OTHER";
-  ASSERT_EQ(console::SaveConfiguration(st.tk, dir.path()), platform::FileResult::kOk);
+  ASSERT_TRUE(console::SaveConfiguration(st.tk, dir.path()));
   EXPECT_EQ(dir.read("QM.INI"), "QM_CONTEST=ZQA24\r\n");
 }
 

@@ -86,7 +86,7 @@ const Writer kWriters[] = {
      false},
     {"ConfigurationSave",
      {"QM.INI"},
-     [](FileFaults& f) { return console::SaveConfiguration(f.st.tk, f.dir.path()) == platform::FileResult::kOk; },
+     [](FileFaults& f) { return console::SaveConfiguration(f.st.tk, f.dir.path()); },
      false},
     {"BackupCopy",
      {"B/ZQA24.ALB", "B/ZQA24.AUB"},

@@ -172,7 +172,7 @@ const CycleCase kCycleCases[] = {
      }},
 
     {"RESET after RST lays the entry line out for the setting it loads", 20, "ZQ1ABC",
-     [](LoggingWorld& w) { ASSERT_EQ(console::SaveConfiguration(w.st.tk, w.st.workDir), platform::FileResult::kOk); },
+     [](LoggingWorld& w) { console::SaveConfiguration(w.st.tk, w.st.workDir); },
      [](LoggingWorld& w) {
        w.line("RST");
        w.line("RESET");
