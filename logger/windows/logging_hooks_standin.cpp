@@ -11,9 +11,6 @@
 
 namespace logger {
 
-void DrawMultiplierWindow(LoggerState&, const std::string&) {}
-void CycleMultiplierWindow(LoggerState&, int) {}
-void ShowWorkedBefore(LoggerState&) {}
 
 void ShowScpWindow(LoggerState&, int) {}
 bool PickScpMatch(LoggerState&) { return false; }
@@ -46,7 +43,6 @@ void HandCallToKeyerMacros(LoggerState&, const std::string&) {}
 void StoreInQuickMemory(LoggerState&, const std::string&) {}
 void ShowQuickMemory(LoggerState&) {}
 
-void ShowHelpFromCallField(LoggerState&) {}
 void EnterSkedFromCallField(LoggerState&) {}
 
 }  // namespace logger
