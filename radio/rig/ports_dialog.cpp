@@ -78,7 +78,7 @@ int RigControl::askPortNumber(const char* const lines[4], int current) {
   f.inputCursorPos = 0;
   f.inputForeColour = tk_.window.boxTextColour | 8;
   f.inputBackColour = tk_.window.windowColour;
-  console::InputField(tk_);
+  console::XXINPUT(tk_, f);
   return std::atoi(f.inputText.c_str());
 }
 
@@ -94,7 +94,7 @@ std::string RigControl::askModel(const char* const lines[4], const std::string& 
   f.inputCursorPos = 0;
   f.inputForeColour = tk_.window.boxTextColour | 8;
   f.inputBackColour = tk_.window.windowColour;
-  console::InputField(tk_);
+  console::XXINPUT(tk_, f);
   std::string model = f.inputText;
   while (!model.empty() && model.back() == ' ') model.pop_back();
   for (char& c : model)
