@@ -11,9 +11,6 @@
 
 namespace logger {
 
-void DrawMultiplierWindow(LoggerState&, const std::string&) {}
-void CycleMultiplierWindow(LoggerState&, int) {}
-void ShowWorkedBefore(LoggerState&) {}
 
 void ShowScpWindow(LoggerState&, int) {}
 bool PickScpMatch(LoggerState&) { return false; }
