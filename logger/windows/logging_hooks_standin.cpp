@@ -43,7 +43,6 @@ void HandCallToKeyerMacros(LoggerState&, const std::string&) {}
 void StoreInQuickMemory(LoggerState&, const std::string&) {}
 void ShowQuickMemory(LoggerState&) {}
 
-void ShowHelpFromCallField(LoggerState&) {}
 void EnterSkedFromCallField(LoggerState&) {}
 
 }  // namespace logger
