@@ -27,7 +27,7 @@ std::string ReadField(CheckerState& state, int row, int col, std::string_view mo
   request.row = row + tk.window.boxTop;
   request.col = col + tk.window.boxLeft;
   request.foreColour = 14;
-  request.backColour = tk.inputBackColour;
+  request.backColour = tk.window.windowColour;
   return UpperCase(console::RunField(tk, request).text);
 }
 }  // namespace

@@ -65,38 +65,31 @@ void RigControl::showPromptBox(const char* const lines[4]) {
   for (int i = 1; i < 4; ++i) tk_.printAt(w.boxTop + 4 + i, w.boxLeft + 4, lines[i]);
 }
 
-namespace {
-
-// A field of the prompt box, on the background input fields use, with the
-// keyer hot keys of the QSO being entered.
-console::FieldRequest PortsDialogField(const console::Toolkit& tk, const char* mode, int minLen, int maxLen,
-                                       int colOffset) {
-  console::FieldRequest request;
-  request.mode = mode;
-  request.minLen = minLen;
-  request.maxLen = maxLen;
-  request.row = tk.window.boxTop + 3;
-  request.col = tk.window.boxLeft + colOffset;
-  request.qsoNumber = tk.fieldArgs.nextQsoNumber;
-  request.foreColour = tk.window.boxTextColour | 8;
-  request.backColour = tk.inputBackColour;
-  return request;
-}
-
-}  // namespace
-
 int RigControl::askPortNumber(const char* const lines[4], int current) {
   if (state.portsInteractive == 0) return current;
   showPromptBox(lines);
-  console::FieldRequest request = PortsDialogField(tk_, "I", 1, 2, 31);
+  console::FieldRequest request;
   request.text = std::to_string(current);
+  request.mode = "I";
+  request.minLen = 1;
+  request.maxLen = 2;
+  request.row = tk_.window.boxTop + 3;
+  request.col = tk_.window.boxLeft + 31;
+  request.foreColour = tk_.window.boxTextColour | 8;
+  request.backColour = tk_.window.windowColour;
   return std::atoi(console::RunField(tk_, request).text.c_str());
 }
 
 std::string RigControl::askModel(const char* const lines[4], const std::string& current) {
   showPromptBox(lines);
-  console::FieldRequest request = PortsDialogField(tk_, "N", 0, 8, 28);
+  console::FieldRequest request;
   request.text = current;
+  request.mode = "N";
+  request.maxLen = 8;
+  request.row = tk_.window.boxTop + 3;
+  request.col = tk_.window.boxLeft + 28;
+  request.foreColour = tk_.window.boxTextColour | 8;
+  request.backColour = tk_.window.windowColour;
   std::string model = console::RunField(tk_, request).text;
   while (!model.empty() && model.back() == ' ') model.pop_back();
   for (char& c : model)
