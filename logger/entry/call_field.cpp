@@ -274,6 +274,8 @@ constexpr CallKeyReply kCallKeyReplies[] = {
     // Alt+U and ","), or ending with it (".").
     {console::kKeyCodeSuperCheck, console::kKeyCodeSuperCheck,
      [](LoggerState& st, int) -> Reply {
+       // With SUPER off the key turns the one-off search of MASTER.DTA on or off.
+       if (st.tk.settings.scpEnabled != 1) st.scp.oneOffSearch = !st.scp.oneOffSearch;
        ShowScpWindow(st, 0);
        return std::nullopt;
      }},
