@@ -47,6 +47,5 @@ void StoreInQuickMemory(LoggerState&, const std::string&) {}
 void ShowQuickMemory(LoggerState&) {}
 
 void ShowHelpFromCallField(LoggerState&) {}
-void EnterSkedFromCallField(LoggerState&) {}
 
 }  // namespace logger
