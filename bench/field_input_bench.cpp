@@ -48,13 +48,14 @@ struct Bench {
   console::Toolkit tk;
 };
 
-void CallsignField(console::FieldArgs& f) {
-  f = console::FieldArgs{};
-  f.inputMode = "C";
-  f.inputMinLen = 3;
-  f.inputMaxLen = 12;
-  f.inputRow = 23;
-  f.inputCol = 18;
+console::FieldRequest CallsignField() {
+  console::FieldRequest r;
+  r.mode = "C";
+  r.minLen = 3;
+  r.maxLen = 12;
+  r.row = 23;
+  r.col = 18;
+  return r;
 }
 
 // Typing a callsign and Enter: the field is entered once per QSO, so the cost
@@ -62,12 +63,12 @@ void CallsignField(console::FieldArgs& f) {
 void BM_TypeCallsignAndEnter(benchmark::State& state) {
   Bench b;
   const std::string call = "DL1ABC/P";
+  const console::FieldRequest request = CallsignField();
   for (auto _ : state) {
-    CallsignField(b.tk.fieldArgs);
     for (char ch : call) b.backend.keys.push_back(platform::CharKey(static_cast<uint8_t>(ch)));
     b.backend.keys.push_back(platform::CharKey(13));
-    console::InputField(b.tk);
-    benchmark::DoNotOptimize(b.tk.fieldArgs.inputText.data());
+    console::FieldResult r = console::RunField(b.tk, request);
+    benchmark::DoNotOptimize(r.text.data());
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(call.size() + 1));
   state.counters["presents/key"] =
@@ -78,18 +79,19 @@ BENCHMARK(BM_TypeCallsignAndEnter);
 // One key in a free-text prompt, in the middle of a long text.
 void BM_KeyInFreeTextField(benchmark::State& state) {
   Bench b;
-  console::FieldArgs& f = b.tk.fieldArgs;
-  f.inputMode = "T";
-  f.inputMaxLen = 60;
-  f.inputRow = 25;
-  f.inputCol = 2;
+  console::FieldRequest f;
+  f.mode = "T";
+  f.maxLen = 60;
+  f.row = 25;
+  f.col = 2;
+  f.text = "CQ TEST DE QQ9QQ";
+  f.cursor = 4;
   const int keysPerCall = 50;
   for (auto _ : state) {
-    f.inputText = "CQ TEST DE QQ9QQ";
-    f.inputCursorPos = 4;
     for (int i = 0; i < keysPerCall; ++i) b.backend.keys.push_back(platform::CharKey(i % 2 ? 'X' : 8));
     b.backend.keys.push_back(platform::CharKey(9));
-    console::InputField(b.tk);
+    console::FieldResult r = console::RunField(b.tk, f);
+    benchmark::DoNotOptimize(r.text.data());
   }
   state.SetItemsProcessed(state.iterations() * (keysPerCall + 1));
 }
@@ -98,11 +100,12 @@ BENCHMARK(BM_KeyInFreeTextField);
 // The callsign field called with no key waiting: five idle turns and back.
 void BM_IdleCallsignCall(benchmark::State& state) {
   Bench b;
-  CallsignField(b.tk.fieldArgs);
-  b.tk.fieldArgs.inputText = "DL1ABC";
+  console::FieldRequest request = CallsignField();
+  request.text = "DL1ABC";
   for (auto _ : state) {
-    console::InputField(b.tk);
-    benchmark::DoNotOptimize(b.tk.fieldArgs.inputCursorPos);
+    console::FieldResult r = console::RunField(b.tk, request);
+    request.cursor = r.cursor;
+    benchmark::DoNotOptimize(r.cursor);
   }
   state.counters["presents/call"] =
       benchmark::Counter(static_cast<double>(b.backend.presents) / static_cast<double>(state.iterations()));

@@ -222,7 +222,11 @@ void RunMainMenu(CheckerState& state) {
     case 6: ExportLog(state, false); break;
     case 7: ExportLog(state, true); break;
     case 8: WriteRateAnalysis(state); break;
-    case 9: RestoreFromAudit(state); break;
+    case 9:
+      // A rebuilt file is loaded afresh, so the reports read what it holds.
+      RestoreFromAudit(state);
+      if (state.log.fileChanged) LoadContestFile(state);
+      break;
     case 99: MakeCountryFiles(state); break;
     default: break;
   }

@@ -48,6 +48,7 @@ struct CheckerState {
   CheckerCountryTables countries;  // loaded once per run, kept across reloads
   MenuState menu;
   CabrilloAnswers cabrillo;  // the Cabrillo dialogue's answers, kept for the whole run
+  bool restoreDone = false;  // the restore from the audit trail runs once per run
 };
 
 }  // namespace checker

@@ -21,7 +21,6 @@ bool EditAllFile(CheckerState& state) {
   NotBuilt(state, "The record editor");
   return false;
 }
-void RestoreFromAudit(CheckerState& state) { NotBuilt(state, "The restore"); }
 void MakeCountryFiles(CheckerState& state) { NotBuilt(state, "The country-file builder"); }
 
 }  // namespace checker

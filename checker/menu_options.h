@@ -9,6 +9,7 @@
 #include "checker/reports/multiplier_summary.h"
 #include "checker/reports/print_file.h"
 #include "checker/reports/rate_analysis.h"
+#include "checker/restore/restore_from_audit.h"
 
 namespace checker {
 
@@ -16,7 +17,6 @@ namespace checker {
 void MakeCabrilloLog(CheckerState& state);
 // Option 2; returns whether a record of the contest file was changed.
 bool EditAllFile(CheckerState& state);
-void RestoreFromAudit(CheckerState& state);        // option 9, and the loader's last resort
 void MakeCountryFiles(CheckerState& state);        // "99"
 
 }  // namespace checker

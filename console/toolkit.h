@@ -130,8 +130,9 @@ struct Toolkit {
   // does. Unset in a program that has no such shutdown.
   std::function<void()> shutDown;
 
-  // The shared field-input arguments every prompt sets before InputField, and
-  // the program-wide values of field input.
+  // The field variables of the logging screen's entry fields (the callsign
+  // and the exchange), which its windows, its idle work and the typed-command
+  // dispatcher read; and the program-wide values of field input.
   FieldArgs fieldArgs;
   FieldInputState fieldInput;
 

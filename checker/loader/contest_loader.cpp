@@ -9,7 +9,7 @@
 #include "checker/loader/contest_reader.h"
 #include "checker/loader/contest_rules.h"
 #include "checker/loader/header_values.h"
-#include "checker/menu_options.h"
+#include "checker/restore/restore_from_audit.h"
 #include "checker/qso_accounting.h"
 #include "console/basic_text.h"
 #include "refdata/country_lookup.h"
@@ -51,11 +51,13 @@ constexpr int kLongFrequencyHighColumn = 51;
     console::WaitForKey(tk);
     bool rebuild = tk.waitKeyCode == "Y" || tk.waitKeyCode == "y";
     ClearScreen(state, 15, 1);
+    bool rebuilt = false;
     if (rebuild) {
-      RestoreFromAudit(state);
+      RestoreResult result = RestoreFromAudit(state);
+      rebuilt = result == RestoreResult::Restored || result == RestoreResult::RestoredToGap;
       ClearScreen(state, 15, 1);
     }
-    console::EndProgram(tk, 1);
+    console::EndProgram(tk, rebuilt ? 0 : 1);
   }
   tk.printAt(22, 2, "Press any key to exit ");
   console::WaitForKey(tk);
@@ -177,6 +179,7 @@ void LoadContestFile(CheckerState& state) {
   std::vector<std::string> header(kHeaderRecords);
   for (std::string& record : header) reader.ReadContestRecord(record);
   log.header = ReadHeaderValues(header, state.station);
+  log.headerRecords = header;
   SetHeaderFlags(log.header, log.flags);
   AdjustLayoutToType(log);
   ChooseMultiplierSources(log);

@@ -130,6 +130,7 @@ struct LoadedLog {
   std::vector<std::string> qsoTable;  // qsoTable[i - 1] is QSO i, in file order
 
   HeaderValues header;
+  std::vector<std::string> headerRecords;  // records 1 to 12 as read, for the restore
   ContestFlags flags;
 
   // Multiplier sources by contest type; a column or width of 0 means none.

@@ -1,7 +1,5 @@
-// The field-input arguments: what a prompt hands to XXINPUT and reads back.
-// The toolkit keeps one shared set (Toolkit::fieldArgs) that every prompt sets
-// before calling InputField; a caller with its own field variables passes its
-// own set to XXINPUT directly.
+// The field-input values of one field: what RunField works on while the field
+// is read, and the logging screen's entry fields keep (Toolkit::fieldArgs).
 #pragma once
 
 #include <string>

@@ -400,16 +400,30 @@ FieldResult RunField(Toolkit& tk, const FieldRequest& request) {
   return r;
 }
 
-void XXINPUT(Toolkit& tk, FieldArgs& f) {
-  ReadField(tk, f, {tk.fieldInput.cabrilloFieldFlag == 1, tk.fieldInput.fylkesTest == 1});
+void KeepEntryFieldValues(FieldArgs& values, const FieldRequest& request, const FieldResult& result) {
+  values.inputText = result.text;
+  values.inputMode = request.mode;
+  for (char& ch : values.inputMode)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  values.inputMinLen = request.minLen;
+  values.inputMaxLen = request.maxLen;
+  values.inputRow = request.row;
+  values.inputCol = request.col;
+  values.inputCursorPos = result.cursor;
+  // A refused request read nothing: the codes keep what they came with.
+  if (!result.refused) {
+    values.inputExitCode = result.exitCode;
+    values.inputKeyCode = result.keyCode;
+    values.inputIsNumber = result.isNumber;
+  }
+  values.insertMode = result.insertMode;
+  values.nextQsoNumber = request.qsoNumber;
+  values.inputForeColour = request.foreColour;
+  values.inputBackColour = request.backColour;
 }
 
-void InputField(Toolkit& tk) {
-  FieldArgs& f = tk.fieldArgs;
-  f.insertMode = tk.settings.insertMode;
-  f.inputBackColour = tk.inputBackColour;
-  XXINPUT(tk, f);
-  tk.settings.insertMode = f.insertMode;
+void XXINPUT(Toolkit& tk, FieldArgs& f) {
+  ReadField(tk, f, {});
 }
 
 void ToggleEsm(Toolkit& tk) {

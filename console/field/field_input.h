@@ -61,12 +61,15 @@ struct FieldResult {
 // hands back what the operator left in it.
 FieldResult RunField(Toolkit& tk, const FieldRequest& request);
 
-// Reads one field with the arguments `f`, edited in place; the per-call
-// options come from Toolkit::fieldInput. Prompts use RunField.
+// The logging screen's entry fields leave their values in the program's field
+// variables (Toolkit::fieldArgs), which its windows, its idle work and the
+// typed-command dispatcher read: the request, and what came back.
+void KeepEntryFieldValues(FieldArgs& values, const FieldRequest& request, const FieldResult& result);
+
+// Reads one field with the values `f`, edited in place, without the checker's
+// per-call options. Prompts use RunField.
 void XXINPUT(Toolkit& tk, FieldArgs& f);
 
-// The gateway every prompt uses: XXINPUT with the shared field arguments.
-void InputField(Toolkit& tk);
 
 // Switches ESM on (QM_LOGENTER saved and set to "N") or off (restored).
 void ToggleEsm(Toolkit& tk);

@@ -79,11 +79,6 @@ struct FieldInputState {
   int capsLockMark = 99;  // the Caps Lock state last shown; 99 before the first look
   std::string esmHint;
   std::string esmHintShown;
-
-  // The checker's Cabrillo dialogue: Up leaves a field, "-" is typed in U and X.
-  int cabrilloFieldFlag = 0;
-  // The checker's FYLKESTEST county letter (code page 850 o with stroke).
-  int fylkesTest = 0;
 };
 
 }  // namespace console

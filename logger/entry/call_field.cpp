@@ -242,17 +242,22 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
   if (cursorAtStart) tk.settings.insertMode = 0;
 
   for (;;) {
-    f.inputMode = "C";
-    f.inputMinLen = 3;
-    f.inputMaxLen = 12;
-    f.inputRow = kEntryRow;
-    f.inputCol = cols.call;
-    f.inputForeColour = q.isDupe && !f.inputText.empty() ? 12 : tk.qsoEntryColour;
-    f.nextQsoNumber = st.nextQsoNumber;
+    console::FieldRequest request;
+    request.text = f.inputText;
+    request.mode = "C";
+    request.minLen = 3;
+    request.maxLen = 12;
+    request.row = kEntryRow;
+    request.col = cols.call;
+    // Called again after every periodic return, where the field left its cursor.
+    request.cursor = f.inputCursorPos;
+    request.qsoNumber = st.nextQsoNumber;
+    request.foreColour = q.isDupe && !f.inputText.empty() ? 12 : tk.qsoEntryColour;
     fi.inCallField = 1;
     UpdateQsoComplete(st);
     tk.inputBackColour = tk.deskColour;
-    console::InputField(tk);
+    request.backColour = tk.inputBackColour;
+    console::KeepEntryFieldValues(f, request, console::RunField(tk, request));
 
     const int exit = f.inputExitCode;
     const int key = f.inputKeyCode;

@@ -25,19 +25,20 @@ enum class AfterInput { kChecks, kAgain, kWipe, kEnter };
 void ReadEntryField(LoggerState& st, const std::string& text, const char* mode, int minLen, int maxLen, int col,
                     int cursor) {
   console::Toolkit& tk = st.tk;
-  console::FieldArgs& f = tk.fieldArgs;
-  f.inputText = text;
-  f.inputMode = mode;
-  f.inputMinLen = minLen;
-  f.inputMaxLen = maxLen;
-  f.inputRow = kEntryRow;
-  f.inputCol = col;
-  f.inputCursorPos = cursor;
-  f.inputForeColour = tk.qsoEntryColour;
-  f.nextQsoNumber = st.nextQsoNumber;
+  console::FieldRequest request;
+  request.text = text;
+  request.mode = mode;
+  request.minLen = minLen;
+  request.maxLen = maxLen;
+  request.row = kEntryRow;
+  request.col = col;
+  request.cursor = cursor;
+  request.qsoNumber = st.nextQsoNumber;
+  request.foreColour = tk.qsoEntryColour;
   tk.inputBackColour = tk.deskColour;
+  request.backColour = tk.inputBackColour;
   UpdateQsoComplete(st);
-  console::InputField(tk);
+  console::KeepEntryFieldValues(tk.fieldArgs, request, console::RunField(tk, request));
 }
 
 // What every exchange field does first: F9, a keyer action, Ctrl held.

@@ -691,17 +691,58 @@ TEST_F(FieldInputTest, CheckerFieldsKeepNoLoggerValues) {
   EXPECT_EQ(f.inputText, "&B");
 }
 
-TEST_F(FieldInputTest, GatewayPassesTheProgramWideInsertModeAndBackground) {
+TEST_F(FieldInputTest, RunFieldUsesTheProgramWideInsertModeAndTheRequestedBackground) {
   settings.insertMode = 1;
-  w.tk.inputBackColour = 1;
-  f.inputText = "DL1ABC";
-  f.inputCursorPos = 1;
+  console::FieldRequest r;
+  r.text = "DL1ABC";
+  r.cursor = 1;
+  r.mode = "C";
+  r.minLen = 3;
+  r.row = 23;
+  r.col = 18;
+  r.backColour = 1;
   keys({Char('3'), Insert()});
-  console::InputField(w.tk);
+  console::FieldResult result = console::RunField(w.tk, r);
   w.show();
-  EXPECT_EQ(f.inputText, "3DL1ABC");
+  EXPECT_EQ(result.text, "3DL1ABC");
   EXPECT_EQ(settings.insertMode, 0) << "the Insert key's change is written back to QM_MODE";
   EXPECT_EQ(w.attr(23, 18), MakeAttribute(15, 1));
+}
+
+TEST_F(FieldInputTest, EntryFieldValuesStayInTheProgramFieldVariables) {
+  console::FieldRequest r;
+  r.mode = "n";
+  r.minLen = 1;
+  r.maxLen = 4;
+  r.row = 23;
+  r.col = 40;
+  r.qsoNumber = 7;
+  r.foreColour = 11;
+  r.backColour = 2;
+  console::FieldResult result;
+  result.text = "123";
+  result.exitCode = 2;
+  result.keyCode = 777;
+  result.isNumber = 1;
+  result.insertMode = 1;
+  FieldArgs values;
+  console::KeepEntryFieldValues(values, r, result);
+  EXPECT_EQ(values.inputText, "123");
+  EXPECT_EQ(values.inputMode, "N");
+  EXPECT_EQ(values.inputMaxLen, 4);
+  EXPECT_EQ(values.inputCol, 40);
+  EXPECT_EQ(values.inputExitCode, 2);
+  EXPECT_EQ(values.inputKeyCode, 777);
+  EXPECT_EQ(values.insertMode, 1);
+  EXPECT_EQ(values.nextQsoNumber, 7);
+  EXPECT_EQ(values.inputBackColour, 2);
+  // A refused request read nothing: the codes stay.
+  result = {};
+  result.refused = true;
+  console::KeepEntryFieldValues(values, r, result);
+  EXPECT_EQ(values.inputExitCode, 2);
+  EXPECT_EQ(values.inputKeyCode, 777);
+  EXPECT_EQ(values.inputText, "");
 }
 
 TEST_F(FieldInputTest, ShiftEnterSwitchesToSearchAndPounceAndActsAsEnter) {
@@ -744,14 +785,6 @@ TEST_F(FieldInputTest, SmallerKeyRules) {
   EXPECT_EQ(f.inputKeyCode, 222);
   EXPECT_EQ(f.inputText, "CQ TEST");
   st.editingFKeyMessage = 0;
-
-  // The checker's FYLKESTEST county letter.
-  st.fylkesTest = 1;
-  prompt("A", 0, 3);
-  keys({Char(155), Tab()});
-  ASSERT_TRUE(run());
-  EXPECT_EQ(f.inputText, std::string(1, static_cast<char>(157)));
-  st.fylkesTest = 0;
 
   // The backquote is never typed.
   prompt("T", 0, 5);
@@ -867,7 +900,6 @@ TEST_F(FieldInputTest, RunFieldOptionsLastOneCall) {
   console::FieldResult result = console::RunField(w.tk, r);
   EXPECT_EQ(result.exitCode, console::FIELD_EXIT_UP);
   EXPECT_EQ(result.text, "-");
-  EXPECT_EQ(st.cabrilloFieldFlag, 0);
 
   r.cabrilloField = false;
   keys({Char('-')});
@@ -878,7 +910,6 @@ TEST_F(FieldInputTest, RunFieldOptionsLastOneCall) {
   r.fylkesTest = true;
   keys({Char(155), Tab()});
   EXPECT_EQ(console::RunField(w.tk, r).text, std::string(1, static_cast<char>(157)));
-  EXPECT_EQ(st.fylkesTest, 0);
   r.fylkesTest = false;
   keys({Char(155), Tab()});
   EXPECT_EQ(console::RunField(w.tk, r).text, "");
