@@ -43,8 +43,6 @@ void KeyboardMode(LoggerState&) {}
 void PollWinKeyStatus(LoggerState&) {}
 void HandCallToKeyerMacros(LoggerState&, const std::string&) {}
 
-void StoreInQuickMemory(LoggerState&, const std::string&) {}
-void ShowQuickMemory(LoggerState&) {}
 
 void ShowHelpFromCallField(LoggerState&) {}
 
