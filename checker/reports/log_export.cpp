@@ -340,7 +340,7 @@ std::string ComposeExport(const LoadedLog& log, const CabrilloAnswers& answers, 
     if (progress && count % 20 == 0) progress(count);
     int mode = DigitValue(GetField(log.layout, record, QsoField::ModeDigit));
     int band = NumericValue(GetField(log.layout, record, QsoField::BandDigit));
-    std::string_view digit = GetField(log.layout, record, QsoField::ModeDigit);
+    const std::string digit = GetField(log.layout, record, QsoField::ModeDigit);
     if (!digit.empty() && digit[0] >= '0' && digit[0] <= '9' && mode > 3) {
       if (notice) notice("Invalid Mode - QSO" + console::JoinedNumber(count));
       continue;

@@ -99,6 +99,22 @@ bool AutoCwStart(const FieldCall& c) {
          c.lengthBefore > 2 && c.lengthBefore == c.tk.settings.cwStartPosition;
 }
 
+// On an empty callsign field Home and End have no text to move over: they
+// leave with their scroll codes, as do Ctrl+PgUp and Ctrl+PgDn with those of
+// the six-line steps (plain PgUp and PgDn stay the CW speed keys).
+struct LogWindowKey {
+  int extendedCode;
+  int keyCode;
+};
+constexpr LogWindowKey kLogWindowKeys[] = {{71, 71}, {79, 79}, {132, 73}, {118, 81}};
+
+int LogWindowKeyCode(const FieldCall& c) {
+  if (!c.callsignField() || !c.emptyBefore() || !c.outsideStartup() || c.st.setDupeMode != 0) return 0;
+  for (const LogWindowKey& k : kLogWindowKeys)
+    if (c.grey(k.extendedCode)) return k.keyCode;
+  return 0;
+}
+
 bool StartupArrowsOn(const FieldCall& c) { return c.st.noArrowExit == 0 && c.inStartup(); }
 
 Next ExitWith(FieldCall& c, int exitCode, ExitStep step) {
@@ -214,6 +230,12 @@ constexpr KeyRule kFunctionKeyRules[] = {
        c.st.f12Pressed = 1;
        c.key = "\r";
        return ExitWith(c, FIELD_EXIT_ENTER, ExitStep::Final);
+     }},
+    {"log-window keys of an empty callsign field",
+     [](const FieldCall& c) { return LogWindowKeyCode(c) != 0; },
+     [](FieldCall& c) {
+       c.f.inputKeyCode = LogWindowKeyCode(c);
+       return c.leave(ExitStep::KeyCode);
      }},
     {"Home or [",
      [](const FieldCall& c) { return c.grey(71) || (c.isChar('[') && c.event.scanCode == 26); },

@@ -114,7 +114,10 @@ void Memo(CommandCall& c) {
   ClearField(c);
 }
 
-void Reset(CommandCall& c) { console::LoadConfiguration(c.st.tk, c.st.workDir, c.st.contest.status.contestType); }
+void Reset(CommandCall& c) {
+  console::LoadConfiguration(c.st.tk, c.st.workDir, c.st.contest.status.contestType);
+  SetEntryLineLayout(c.st);
+}
 
 void Rst(CommandCall& c) {
   console::Toolkit& tk = c.st.tk;

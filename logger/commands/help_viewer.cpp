@@ -8,6 +8,7 @@
 #include "console/text_lines.h"
 #include "logger/logger_state.h"
 #include "logger/commands/window_commands.h"
+#include "logger/windows/logging_hooks.h"
 #include "platform/files.h"
 
 namespace logger {
@@ -165,5 +166,9 @@ void WaitAnyKey(LoggerState& st) {
   DrawRateWindow(st);
   console::EndScreenUpdate(tk);
 }
+
+// Alt+H shows the same viewer as the typed HELP; the callsign field then
+// goes on with its text kept.
+void ShowHelpFromCallField(LoggerState& st) { ShowHelpFile(st); }
 
 }  // namespace logger

@@ -2,6 +2,7 @@
 
 #include "console/console_services.h"
 #include "console/field/field_input.h"
+#include "console/typed_commands.h"
 #include "logger/beep.h"
 #include "logger/entry/call_field_change.h"
 #include "logger/commands/command_dispatcher.h"
@@ -204,6 +205,13 @@ EntryStep EnterInCallField(LoggerState& st) {
   return TuneTo(st, n);
 }
 
+// Keys typed in one burst (or a pasted call) leave the field before its
+// periodic return has processed the final text: the QSO must not be judged
+// from what the change processing found for an earlier text.
+void CatchUpChangeProcessing(LoggerState& st) {
+  if (WithoutBlanks(st.tk.fieldArgs.inputText) != st.logging.qso.lastProcessedText) OnCallFieldChanged(st);
+}
+
 // Enter on an empty callsign field: with ESM, the CQ or the own call.
 void EnterOnEmptyField(LoggerState& st) {
   console::Toolkit& tk = st.tk;
@@ -295,7 +303,8 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
       return EnterInCallField(st);
     }
     if (action == 10) {
-      f.inputText = "QUIT";
+      // As typed, QUIT reaches the dispatcher through the recogniser.
+      f.inputText = console::RecogniseTypedCommand("QUIT").text;
       f.inputExitCode = console::FIELD_EXIT_ENTER;
       f.inputIsNumber = 0;
       return EnterInCallField(st);
@@ -316,6 +325,7 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
       if (f.inputKeyCode > 999) return WipeQso(st);
       continue;
     }
+    if (exit >= console::FIELD_EXIT_ENTER) CatchUpChangeProcessing(st);
     if (exit >= console::FIELD_EXIT_TAB) {
       tk.enteredCall = WithoutBlanks(f.inputText);
       return ActOnCommandEnding(st, DispatchTypedCommand(st, f), exit);
@@ -454,7 +464,8 @@ EntryStep AdvanceFromCallField(LoggerState& st, int exitCode) {
     earlierTaken = true;
   }
   if (!q.isHomeStation) DrawCountryWindow(st);
-  if (call.size() >= 3 && call != ls.lastLookedUpCall) LookUpCallCountry(st);
+  // The last call looked up outlives the entry while its country does not.
+  if (call.size() >= 3 && (call != ls.lastLookedUpCall || q.currentCountry == 0)) LookUpCallCountry(st);
   TestHomeStation(st);
   if (!q.isHomeStation) fi.provinceValid = 1;
   if (q.currentCountry != 0) {

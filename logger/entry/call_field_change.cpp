@@ -244,7 +244,9 @@ void DrawCountryWindow(LoggerState& st) {
   if (fieldCall.starts_with("OV") || q.isDupe) return;
 
   std::string shown = fieldCall.empty() ? tk.lastCall : fieldCall;
-  if (shown != ls.lastLookedUpCall) {
+  // A new entry forgets the country of the call looked up last: F6 on the
+  // empty field of the next QSO looks it up again.
+  if (shown != ls.lastLookedUpCall || (q.currentCountry == 0 && !shown.empty())) {
     const std::string saved = tk.enteredCall;
     tk.enteredCall = shown;
     LookUpCallCountry(st);

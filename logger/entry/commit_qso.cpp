@@ -126,7 +126,7 @@ void CheckProvinceNeeded(LoggerState& st) {
   const size_t width = static_cast<size_t>(std::max(t.provinceCodeLength, 0));
   const std::string code = q.enteredExchange.substr(0, std::min(width, q.enteredExchange.size()));
   const int band = st.tk.settings.bandIndex;
-  const bool editing = st.tk.fieldInput.setDupeMode != 0;
+  const bool editing = st.logging.editingQso;
   if (!editing && !code.empty() && code == q.provinceTestCode && band == q.provinceTestBand) return;
   q.provinceTestCode = code;
   q.provinceTestBand = band;
@@ -152,13 +152,19 @@ bool CommitQso(LoggerState& st) {
   if (tk.fieldInput.winkeyBusy == 0) DrawStatusBar(st);
   tk.lastCall = tk.enteredCall;
 
-  const CommitSnapshot before = TakeSnapshot(st);
   if (!q.isDupe) ComputeQsoPoints(st);
   if (q.isDupe) q.points = 0;
-  // A province only counts as a multiplier when the record keeps it.
-  if (q.provinceCodeChar.empty()) q.newProvinceMult = false;
+  // The fields tested the province as it was typed; the call or the exchange
+  // may have changed since, so the record's province and its multiplier are
+  // decided again from the QSO as it stands.
+  TestHomeStation(st);
+  const CommittedProvince province = DecideCommittedProvince(st.provinceTable, st.contest.status.contestType,
+                                                             q.isHomeStation, q.isDupe, q.enteredExchange, band);
+  q.newProvinceIndex = province.index;
+  q.provinceCodeChar = province.codeChar;
+  q.newProvinceMult = province.newMult;
+  const CommitSnapshot before = TakeSnapshot(st);
   CheckCountryMultOnBand(st);
-  if (q.isDupe) q.newProvinceMult = false;
   AddQsoToTallies(log, {st.contest.status.contestType, tk.settings.bandText, q.isDupe, q.points, q.newCountryMult,
                         q.newProvinceMult});
   if (q.newProvinceMult) SetProvinceBandFlag(st.provinceTable, q.newProvinceIndex, band);
@@ -216,6 +222,8 @@ bool CommitQso(LoggerState& st) {
     ls.editQsoAfterCommit = log.totalQsos;
     st.qsoEdit.provinceCorrection = true;
     st.qsoEdit.correctionText = q.correctionExchange;
+    ls.replacedProvince = {log.totalQsos, std::string(TrimBlanks(tk.enteredCall)), q.enteredExchange,
+                           q.correctionExchange};
   }
 
   std::string note = q.listInfo;

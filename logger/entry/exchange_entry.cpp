@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kEntryRow = 23;
 
-enum class AfterInput { kChecks, kAgain, kWipe, kEnter };
+enum class AfterInput { kChecks, kAgain, kWipe };
 
 void ReadEntryField(LoggerState& st, const std::string& text, const char* mode, int minLen, int maxLen, int col,
                     int cursor) {
@@ -228,7 +228,9 @@ EntryStep EnterSerialReceived(LoggerState& st, int& exitCode) {
         tk.printAt(kEntryRow, cols.serial, std::string(10, ' '));
         tk.printAt(kEntryRow, cols.serial, Padded(text, 6));
         tk.printAt(kEntryRow, cols.province, split.province);
-        if (q.enteredExchange.empty()) q.enteredExchange = split.province;
+        // The province typed last is the one the operator means, even when
+        // the province field was filled earlier in this entry.
+        q.enteredExchange = split.province;
       }
     }
 
@@ -299,9 +301,10 @@ EntryStep EnterProvince(LoggerState& st, int& exitCode) {
       text = tk.fieldArgs.inputText;
       if (text.empty()) {
         if (q.isDupe) {
+          const std::string dropped = tk.enteredCall;
           DropQso(st);
           BlankAt(tk, 24, 1, 79);
-          StoreInQuickMemory(st, tk.lastCall);
+          StoreInQuickMemory(st, dropped);
           return EntryStep::kNewEntry;
         }
         q.enteredExchange.clear();

@@ -3,6 +3,8 @@
 #include "console/configuration.h"
 #include "console/console_services.h"
 #include "console/field/field_input.h"
+#include "logger/beep.h"
+#include "logger/entry/entry_line_layout.h"
 #include "logger/log/band_select.h"
 #include "logger/entry/commit_qso.h"
 #include "contest/contest_file.h"
@@ -15,6 +17,7 @@
 #include "logger/log/qso_record_composer.h"
 #include "logger/startup/start_contest.h"
 #include "contest/utc_time.h"
+#include "refdata/text_trim.h"
 #include "logger/shared_names.h"
 
 namespace logger {
@@ -78,6 +81,21 @@ void ClearTypedTexts(LoggerState& st) {
   st.tk.enteredCall.clear();
   st.tk.lastCall.clear();
   st.logging.lastLookedUpCall.clear();
+}
+
+// Whether the editor put the typed province in or the earlier one stands,
+// the operator sees both and which the log now holds.
+void ShowReplacedProvince(LoggerState& st) {
+  LoggingState::ReplacedProvince& r = st.logging.replacedProvince;
+  if (r.qso < 1 || r.qso > st.logTables.totalQsos) return;
+  const std::string now(TrimBlanks(get(st.logTables.qsoTable[static_cast<size_t>(r.qso)], qso::kExchangeReceived)));
+  console::ResetMessageLine(st.tk);
+  if (now == r.typed)
+    st.tk.print(" " + r.call + ": province " + r.earlier + " changed to " + r.typed);
+  else
+    st.tk.print(" " + r.call + ": province " + r.earlier + " kept, not " + r.typed);
+  Beep(st.tk);
+  r = {};
 }
 
 void ChangeBand(LoggerState& st, const std::string& word) {
@@ -182,6 +200,9 @@ void DrawLoggingScreen(LoggerState& st, bool clear) {
     TakeRandomReport(st);
   }
   tk.fieldArgs.inputKeyCode = 0;
+  // The column header is drawn for the QM_RSTS setting as it stands now, so the
+  // fields must follow it whatever command changed it.
+  SetEntryLineLayout(st);
   DrawProvinceWindow(st);
   DrawHeaderLine(st);
   DrawColumnHeader(st);
@@ -223,6 +244,7 @@ void RunMainLoopPass(LoggerState& st) {
     DrawProvinceWindow(st);
   }
   ls.firstPassDone = true;
+  ShowReplacedProvince(st);
 
   ls.entryComplete = false;
   ls.returnedWord = false;
@@ -323,11 +345,8 @@ void StartQsoEntry(LoggerState& st) {
     EntryColours(st);
     tk.printAt(kEntryRow, 6, now.utcTimeText.substr(0, 5));
   }
-  std::string number = FormatQsoNumber(st.nextQsoNumber);
-  int value = 0;
-  DecodeSerialText(number, value);
   EntryColours(st);
-  tk.printAt(kEntryRow, 12, number);
+  tk.printAt(kEntryRow, 12, ShownQsoNumber(FormatQsoNumber(st.nextQsoNumber)));
 }
 
 }  // namespace logger

@@ -95,6 +95,12 @@ struct LoggingState {
   bool entryComplete = false;  // the entry passed the gate: the loop commits
   bool returnedWord = false;   // a command returned to the loop with its word
   int editQsoAfterCommit = 0;
+  // The QSO logged with the station's earlier province instead of the one
+  // typed: once the editor has had it, the message line names both.
+  struct ReplacedProvince {
+    int qso = 0;
+    std::string call, earlier, typed;
+  } replacedProvince;
   std::string handedOverCall;  // put into an empty callsign field once  // the QSO the editor opens at the next loop head
 
   int helpHintsShown = 0;  // the first six callsign fields show the hint
@@ -123,6 +129,9 @@ struct LoggingState {
   int summaryRefreshCountdown = 0;
   bool provinceRefreshPending = false;
   bool inCommit = false;
+  // Set by the QSO editor while a logged QSO is open in it; the field-input
+  // mode flag SETDUPE uses says nothing about which QSO is being entered.
+  bool editingQso = false;
 };
 
 }  // namespace logger

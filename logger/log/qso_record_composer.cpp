@@ -78,4 +78,11 @@ void DecodeSerialText(std::string& text, int& value) {
   if (value < 1000) text.insert(0, 1, ' ');
 }
 
+std::string ShownQsoNumber(std::string_view storedNumber) {
+  std::string text(storedNumber);
+  int value = 0;
+  DecodeSerialText(text, value);
+  return text;
+}
+
 }  // namespace logger

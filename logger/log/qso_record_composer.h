@@ -64,5 +64,8 @@ bool AppendQsoRecord(LoggerState& st, QsoRecordInputs& in);
 // A QSO number in display form: letters count tens of thousands (A123 is
 // 10123); values below 1000 are shown as a blank and three digits.
 void DecodeSerialText(std::string& text, int& value);
+// A stored QSO number ("0045", "A051") as the entry line and the log window
+// show it (" 045", "10051").
+std::string ShownQsoNumber(std::string_view storedNumber);
 
 }  // namespace logger

@@ -46,6 +46,17 @@ int FindProvinceOfExchange(const ProvinceTable& table, std::string_view exchange
   return 0;
 }
 
+CommittedProvince DecideCommittedProvince(const ProvinceTable& table, int contestType, bool homeStation, bool isDupe,
+                                          std::string_view exchange, int band) {
+  CommittedProvince p;
+  if (!homeStation) return p;
+  p.index = FindProvinceOfExchange(table, exchange);
+  if (p.index == 0) return p;
+  p.codeChar = std::string(1, ProvinceCodeChar(p.index));
+  p.newMult = contestType > ENTRANT_ON && !isDupe && IsNewProvinceOnBand(table, p.index, band);
+  return p;
+}
+
 bool IsNewProvinceOnBand(const ProvinceTable& table, int province, int band) {
   if (province < 1 || province >= static_cast<int>(table.provinceEntries.size()) || !IsLogBand(band)) return false;
   const std::string& e = table.provinceEntries[static_cast<size_t>(province)];

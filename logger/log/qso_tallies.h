@@ -3,6 +3,7 @@
 // province) on a band is a multiplier.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "refdata/country_band_flags.h"
@@ -34,5 +35,17 @@ int FindProvinceOfExchange(const ProvinceTable& table, std::string_view exchange
 
 // A province not yet marked worked on the band.
 bool IsNewProvinceOnBand(const ProvinceTable& table, int province, int band);
+
+// The province of a QSO as it is committed, decided from the QSO itself and
+// not from what the entry fields tested on the way: only a home station has
+// a province (a foreign station's exchange is kept as typed but names none),
+// and only a DX entrant's first QSO with it on the band is a multiplier.
+struct CommittedProvince {
+  int index = 0;          // 0: no province
+  std::string codeChar;   // the character 40 + index, or empty
+  bool newMult = false;
+};
+CommittedProvince DecideCommittedProvince(const ProvinceTable& table, int contestType, bool homeStation, bool isDupe,
+                                          std::string_view exchange, int band);
 
 }  // namespace logger

@@ -52,6 +52,23 @@ constexpr int kAnswerColOffset = 70;
 int FieldRow(const StationFormField& f) { return kStartFrameTop + f.rowOffset; }
 int FieldCol(const StationFormField& f) { return kStartFrameLeft + f.colOffset; }
 
+// The contest-name prompt and the entrant-class question leave their texts
+// in rows the form does not cover (a name from the command line skips the
+// prompt's own clearing): the form starts on a clean frame below the name,
+// with the message lines below the frame blank.
+void ClearFormArea(console::Toolkit& tk) {
+  constexpr int kNameEndCol = 30;
+  constexpr int kFrameLastRow = kStartFrameTop + 21;
+  constexpr int kFrameInnerWidth = 78;
+  tk.color(7, tk.window.windowColour);
+  tk.printAt(kStartFrameTop + 5, kStartFrameLeft + kNameEndCol - 1, std::string(kFrameInnerWidth - kNameEndCol + 2, ' '));
+  for (int row = kStartFrameTop + 6; row <= kFrameLastRow; ++row)
+    tk.printAt(row, kStartFrameLeft + 1, std::string(kFrameInnerWidth, ' '));
+  tk.color(tk.deskColour, tk.deskColour);
+  tk.printAt(24, 1, std::string(79, ' '));
+  tk.printAt(25, 1, std::string(79, ' '));
+}
+
 bool IsQuitWord(const std::string& text) { return text == "QUIT" || text == "END" || text == "FIN"; }
 
 std::string UpperCase(std::string text) {
@@ -136,6 +153,7 @@ void EnterStationDetails(LoggerState& st) {
   values[kMode] = cf.station.stationMode;
   values[kProvince] = cf.station.ownProvince;
 
+  ClearFormArea(tk);
   for (int i = 0; i <= lastSlot; ++i) {
     const StationFormField& f = kStationFormFields[static_cast<size_t>(i)];
     tk.color(15, tk.window.windowColour);

@@ -8,6 +8,7 @@
 #include "logger/beep.h"
 #include "contest/contest_file.h"
 #include "logger/logger_state.h"
+#include "logger/log/qso_record_composer.h"
 #include "logger/entry/logging_screen.h"
 #include "logger/commands/window_commands.h"
 #include "logger/windows/window_update.h"
@@ -62,7 +63,7 @@ void FormatLogLine(LoggerState& st, std::string_view record, char bandDigit, int
   }
   const std::string time = Field(record, qso::kQsoTime);
   tk.printAt(row, 6, time.substr(0, 2) + ":" + time.substr(2, 2) + " ");
-  tk.printAt(row, 12, LeadingZeroBlank(Field(record, qso::kQsoNumber)) + "  ");
+  tk.printAt(row, 12, ShownQsoNumber(Field(record, qso::kQsoNumber)) + "  ");
   tk.printAt(row, 18, Field(record, qso::kCallsign) + " ");
   if (both) tk.printAt(row, 31, Field(record, qso::kRstSent));
   tk.printAt(row, 31 + shift, Field(record, qso::kRstReceived) + "  ");

@@ -11,9 +11,6 @@
 
 namespace logger {
 
-void DrawMultiplierWindow(LoggerState&, const std::string&) {}
-void CycleMultiplierWindow(LoggerState&, int) {}
-void ShowWorkedBefore(LoggerState&) {}
 
 void ShowScpWindow(LoggerState&, int) {}
 bool PickScpMatch(LoggerState&) { return false; }
@@ -42,8 +39,5 @@ void RunTune(LoggerState&) {}
 void KeyboardMode(LoggerState&) {}
 void PollWinKeyStatus(LoggerState&) {}
 void HandCallToKeyerMacros(LoggerState&, const std::string&) {}
-
-
-void ShowHelpFromCallField(LoggerState&) {}
 
 }  // namespace logger

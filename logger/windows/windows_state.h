@@ -17,7 +17,10 @@ struct SideWindowState {
   int provinceWindowLastBandChange = 0;  // the band a re-scoring pass changed to
   int multWindowBand = 1;
   int multContinent = 1;  // EU 1, NA 2, AS 3, OC 4, SA 5, AF 6
-  int multWindowView = 0;  // DX entrants: 0 the first 47 entries, 1 the rest
+  int multWindowView = 0;  // DX entrants: 0 the first 47 entries ("Country"), 1 the rest ("Prefix")
+  // While the bandmap covers the right half, the province and worked-before
+  // windows stay away.
+  bool bandmapShown = false;
 };
 
 }  // namespace logger

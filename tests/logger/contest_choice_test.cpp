@@ -184,6 +184,20 @@ TEST_F(ChooseContest, CommandLineNameSkipsThePrompt) {
   EXPECT_EQ(st.contest.contestFileName, "ZQA24TES.ALL");
 }
 
+TEST_F(ChooseContest, FormFromACommandLineNameLeavesNoPromptTextBehind) {
+  configureStation();
+  writeFile("ZQA24.ALL", completeFile(ENTRANT_ON));
+  st.commandLine = "zqa24";
+  screen.enter();  // Continue? Y
+  ASSERT_EQ(choose(), kReturned);
+  EXPECT_EQ(now(10, 5, 4), "Name");
+  EXPECT_EQ(now(10, 32, 40), std::string(40, ' '));  // "... for example ZQASSB09"
+  EXPECT_EQ(now(11, 2, 78), std::string(78, ' '));   // "or enter the name ..."
+  EXPECT_EQ(now(17, 2, 78), std::string(78, ' '));   // the window-size hint
+  EXPECT_EQ(now(6, 32, 13), std::string(13, ' '));   // "Esc to clear"
+  EXPECT_EQ(now(6, 20, 5), "ZQA24");
+}
+
 TEST_F(ChooseContest, NameClashShowsTheMessageAndAsksAgain) {
   writeFile("ZQA24.MLT", "x\r\n");
   st.commandLine = "zqa24";

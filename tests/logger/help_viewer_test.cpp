@@ -53,6 +53,8 @@ struct HelpWorld {
     screen.console = &con;
     st.workDir = dir.path();
     console::SetConfigurationDefaults(st.tk);
+    // A home entrant has no province window to bring back over the area.
+    st.contest.status.contestType = contest::ENTRANT_ON;
   }
   void helpFile(int lines) {
     std::string text;

@@ -94,7 +94,7 @@ TEST(LogWindow, LogLineFields) {
       {"dupe alone", 19, "Y", Record(5, '3', "DL1ABC", "D  ", "02"),
        " 20m 11:59  005  DL1ABC       579  042 AN  0 Dupe "},
       {"DX entrant, both marks, QSO 10123", 20, "Y", bothMarks,
-       " 15m 11:59 A123  VE3ABC       579  042 AN  3 P C  "},
+       " 15m 11:59 10123 VE3ABC       579  042 AN  3 P C  "},
       {"serial 0", 19, "Y", zeroSerial, "160m 11:59  007  OH2BH        579      AN  1      "},
       {"serial not a number", 19, "Y", textSerial, " 10m 11:59  008  K1AR         579 0AB  AN 10      "},
       {"both reports", 19, "N", Record(5, '3', "DL1ABC", "   ", "02"),

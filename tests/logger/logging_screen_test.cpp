@@ -226,31 +226,11 @@ TEST(LoggingScreen, ReloadGivesTheSameScoreMarksAndDupes) {
   ASSERT_EQ(w.runLogging(), LoggingWorld::kEnded);
   ASSERT_EQ(w.qsoCount(), 7);
 
-  logger::LoggerState again(w.con, w.clock, w.tones);
-  again.workDir = w.st.workDir;
-  again.tk.settings = w.st.tk.settings;
-  again.countryFileName = w.st.countryFileName;
-  logger::SetContestName(again, "ZQA24");
-  logger::ReadLogStatusRecord(again);
-  again.contest.station = w.st.contest.station;
-  logger::LoadMultiplierFile(again);
-  logger::LoadCountryFile(again);
-  refdata::BuildCountryBandFlags(again.countryTable, again.countryBandFlags);
-  logger::ReloadContestFile(again);
-
-  const logger::LogTables& a = w.st.logTables;
-  const logger::LogTables& b = again.logTables;
-  EXPECT_EQ(b.totalQsos, a.totalQsos);
-  EXPECT_EQ(b.totalPoints, a.totalPoints);
-  EXPECT_EQ(b.totalMults, a.totalMults);
+  w.expectReloadMatches();
+  std::unique_ptr<logger::LoggerState> reloaded = w.reload();
+  const logger::LogTables& b = reloaded->logTables;
   EXPECT_EQ(b.totalDupes, 1);
-  EXPECT_EQ(b.bandTallies, a.bandTallies);
-  EXPECT_EQ(b.countryQsoLists, a.countryQsoLists);
-  EXPECT_EQ(b.provinceQsoLists, a.provinceQsoLists);
-  EXPECT_EQ(again.countryBandFlags.entries, w.st.countryBandFlags.entries);
-  EXPECT_EQ(again.provinceTable.provinceEntries, w.st.provinceTable.provinceEntries);
-  EXPECT_EQ(logger::ContestScore(b.totalPoints, b.totalMults), logger::ContestScore(a.totalPoints, a.totalMults));
-  EXPECT_EQ(again.nextQsoNumber, 8);
+  EXPECT_EQ(reloaded->nextQsoNumber, 8);
   EXPECT_TRUE(logger::AnalyseWorkedCall(b, "DL1ABC", '3').isDupe);
   EXPECT_TRUE(logger::AnalyseWorkedCall(b, "ON4XX/P", '5').isDupe);
   EXPECT_FALSE(logger::AnalyseWorkedCall(b, "ON6YY", '3').isDupe);

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "console/configuration.h"
@@ -208,6 +209,41 @@ struct LoggingWorld {
   void call(const std::string& text) {
     typeCall(text);
     screen.enter();
+  }
+
+  // A second logger state that loads the contest file afresh, as the next
+  // start-up would.
+  std::unique_ptr<logger::LoggerState> reload() {
+    auto again = std::make_unique<logger::LoggerState>(con, clock, tones);
+    again->workDir = st.workDir;
+    again->tk.settings = st.tk.settings;
+    again->countryFileName = st.countryFileName;
+    logger::SetContestName(*again, "ZQA24");
+    logger::ReadLogStatusRecord(*again);
+    again->contest.station = st.contest.station;
+    logger::LoadMultiplierFile(*again);
+    logger::LoadCountryFile(*again);
+    refdata::BuildCountryBandFlags(again->countryTable, again->countryBandFlags);
+    logger::ReloadContestFile(*again);
+    return again;
+  }
+
+  // The tallies, lists and worked marks the run built equal those of a fresh
+  // load of the file it wrote.
+  void expectReloadMatches() {
+    std::unique_ptr<logger::LoggerState> again = reload();
+    const logger::LogTables& a = st.logTables;
+    const logger::LogTables& b = again->logTables;
+    EXPECT_EQ(b.totalQsos, a.totalQsos);
+    EXPECT_EQ(b.totalPoints, a.totalPoints);
+    EXPECT_EQ(b.totalMults, a.totalMults);
+    EXPECT_EQ(b.totalDupes, a.totalDupes);
+    EXPECT_EQ(b.bandTallies, a.bandTallies);
+    EXPECT_EQ(b.countryQsoLists, a.countryQsoLists);
+    EXPECT_EQ(b.provinceQsoLists, a.provinceQsoLists);
+    EXPECT_EQ(again->countryBandFlags.entries, st.countryBandFlags.entries);
+    EXPECT_EQ(again->provinceTable.provinceEntries, st.provinceTable.provinceEntries);
+    EXPECT_EQ(again->nextQsoNumber, st.nextQsoNumber);
   }
 
   std::string contestFile() const { return dir.read("ZQA24.ALL"); }
