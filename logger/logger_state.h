@@ -99,6 +99,7 @@ struct LoggerState {
   // The summary and side windows.
   SummaryWindowState summaryWindow;
   SideWindowState sideWindows;
+  ScpState scp;
 
   // Rig control: the CAT links of both radios on the shared channels. `rig`
   // is what the logger calls; tests may put a recording fake there.

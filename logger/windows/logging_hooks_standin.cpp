@@ -12,9 +12,6 @@
 namespace logger {
 
 
-void ShowScpWindow(LoggerState&, int) {}
-bool PickScpMatch(LoggerState&) { return false; }
-bool ScpListedDupe(LoggerState&) { return false; }
 
 void DrawStatusBar(LoggerState& st) {
   console::Toolkit& tk = st.tk;
