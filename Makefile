@@ -2,7 +2,7 @@
 # and runs every test.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
-PACKAGES = cmake ninja-build g++ libncurses-dev googletest libgtest-dev libbenchmark-dev tmux pkg-config socat libhamlib-utils
+PACKAGES = cmake ninja-build g++ libncurses-dev googletest libgtest-dev libbenchmark-dev tmux pkg-config hamradio-files socat libhamlib-utils
 
 .PHONY: run test build deps demo checker clean
 
