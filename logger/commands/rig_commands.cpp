@@ -3,6 +3,7 @@
 #include "logger/commands/rig_commands.h"
 
 #include "logger/logger_state.h"
+#include "logger/windows/logging_hooks.h"
 
 namespace logger {
 
@@ -14,5 +15,18 @@ void CloseKeyerAndCatChannels(LoggerState& st) { st.rig->closeKeyerAndCatChannel
 void MarkCatPortsClosed(LoggerState& st) { st.rig->markPortsClosed(); }
 void PollRig(LoggerState& st) { st.rig->poll(false); }
 void CloseAllPorts(LoggerState& st) { st.rig->closeAllPorts(); }
+
+bool RunRadioAction(LoggerState& st, int action) {
+  switch (action) {
+    case 88: st.rig->qsyOtherRadio(); return true;
+    case 89: st.rig->takeOtherRadioFrequency(); return true;
+    case 99:
+      st.rig->switchRadio();
+      // " R1 " or " R2 " on the header line.
+      DrawHeaderLine(st);
+      return true;
+    default: return false;
+  }
+}
 
 }  // namespace logger
