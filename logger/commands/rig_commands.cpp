@@ -2,6 +2,8 @@
 // rig control held in the logger's state.
 #include "logger/commands/rig_commands.h"
 
+#include "console/field/field_args.h"
+
 #include "logger/logger_state.h"
 #include "logger/windows/logging_hooks.h"
 
@@ -18,9 +20,9 @@ void CloseAllPorts(LoggerState& st) { st.rig->closeAllPorts(); }
 
 bool RunRadioAction(LoggerState& st, int action) {
   switch (action) {
-    case 88: st.rig->qsyOtherRadio(); return true;
-    case 89: st.rig->takeOtherRadioFrequency(); return true;
-    case 99:
+    case console::kKeyerOtherRadioQsy: st.rig->qsyOtherRadio(); return true;
+    case console::kKeyerOtherRadioFrequency: st.rig->takeOtherRadioFrequency(); return true;
+    case console::kKeyerSwitchRadio:
       st.rig->switchRadio();
       // " R1 " or " R2 " on the header line.
       DrawHeaderLine(st);
