@@ -273,9 +273,8 @@ void CwKeyer::sendCwCharacter(const CwToken& token) {
     } else {
       sendElement(dash ? timing.dashUnits : timing.markUnits);
     }
-    // An Esc during the first two dots of "?" is not taken: the sign is
-    // always sent whole from there.
-    if (c == '?' && k == 1) state.cwAborted = 0;
+    // An Esc during the first two dots of "?" is not taken.
+    if (c == '?' && k < 2) state.cwAborted = 0;
     if (state.cwAborted == 1) break;
   }
   sendLetterSpace();
