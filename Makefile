@@ -2,7 +2,7 @@
 # and runs every test.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
-PACKAGES = cmake ninja-build g++ libncurses-dev googletest libgtest-dev libbenchmark-dev tmux pkg-config socat libhamlib-utils
+PACKAGES = cmake ninja-build g++ libncurses-dev googletest libgtest-dev libbenchmark-dev tmux pkg-config socat libhamlib-utils hamradio-files
 
 .PHONY: run test build deps demo checker clean
 
@@ -20,7 +20,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 demo: build
-	tools/make-demo $(BUILD)/demo
+	tools/make-demo $(BUILD)/demo $(BUILD)/qmt-master-dta
 
 deps:
 	@tools/install-deps $(PACKAGES)
