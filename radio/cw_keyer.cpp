@@ -540,10 +540,15 @@ void CwKeyer::playVoiceMessage(int keyCode, const std::string& workDir) {
   selectLptPort();
   setPtt(true);
   tk_.con.present();
-  if (devices_.sound->playWav(path, s.pttEnabled == 1) != platform::SoundResult::kOk) devices_.sound->stop();
+  const platform::SoundResult played = devices_.sound->playWav(path, s.pttEnabled == 1);
+  if (played != platform::SoundResult::kOk) devices_.sound->stop();
   // PTT comes down however the play ended.
   setPtt(false);
   s.pttEnabled = savedPtt;
+  if (played == platform::SoundResult::kNoDevice) {
+    tk_.color(12, tk_.deskColour);
+    tk_.printAt(25, 2, " Sound not available ");
+  }
 }
 
 void CwKeyer::keyboardMode(const std::function<MacroValues()>& valuesFor) {
