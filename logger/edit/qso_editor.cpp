@@ -30,8 +30,8 @@ namespace {
 
 constexpr int kEntryRow = 23;
 constexpr int kPageStep = 6;
-constexpr int kKeyPgUp = 73;
-constexpr int kKeyPgDn = 81;
+using console::kKeyPgDn;
+using console::kKeyPgUp;
 constexpr int kScrollUp = 67;
 constexpr int kScrollDown = 66;
 constexpr int kScrollKeep = 55;

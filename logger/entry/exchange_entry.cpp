@@ -46,7 +46,7 @@ AfterInput AfterFieldInput(LoggerState& st) {
   console::Toolkit& tk = st.tk;
   console::FieldArgs& f = tk.fieldArgs;
   console::FieldInputState& fi = tk.fieldInput;
-  if (f.inputKeyCode == console::kKeyCodeF9) {
+  if (f.inputKeyCode == console::kKeyF9) {
     ShowWorkedBefore(st);
     return AfterInput::kAgain;
   }
