@@ -14,6 +14,7 @@
 #include "contest/contest_file.h"
 #include "logger/beep.h"
 #include "logger/edit/qso_edit.h"
+#include "logger/entry/entry_keyer_action.h"
 #include "logger/entry/exchange_checks.h"
 #include "logger/entry/logging_screen.h"
 #include "logger/log/audit_writer.h"
@@ -302,7 +303,7 @@ EditEnd EditOneQso(LoggerState& st, int& step, int& auditAction) {
 
       if (r.keyerAction != 0) {
         f.inputKeyCode = r.keyCode;
-        RunKeyerAction(st);
+        RunEntryKeyerAction(st);
         if (f.inputKeyCode > 999) return EditEnd::kLeft;
         continue;
       }

@@ -8,6 +8,7 @@
 #include "logger/commands/command_dispatcher.h"
 #include "refdata/call_normalise.h"
 #include "logger/entry/commit_qso.h"
+#include "logger/entry/entry_keyer_action.h"
 #include "contest/contest_file.h"
 #include "logger/entry/exchange_checks.h"
 #include "logger/logger_state.h"
@@ -212,6 +213,20 @@ void CatchUpChangeProcessing(LoggerState& st) {
   if (WithoutBlanks(st.tk.fieldArgs.inputText) != st.logging.qso.lastProcessedText) OnCallFieldChanged(st);
 }
 
+// A call emptied and typed anew between two returns of the field: the empty
+// field's processing (a fresh exchange) comes first.
+void CatchUpEmptiedCall(LoggerState& st) {
+  console::FieldInputState& fi = st.tk.fieldInput;
+  if (fi.callTextEmptied == 0) return;
+  fi.callTextEmptied = 0;
+  console::FieldArgs& f = st.tk.fieldArgs;
+  if (f.inputText.empty() || st.logging.qso.lastProcessedText.empty()) return;
+  const std::string typed = f.inputText;
+  f.inputText.clear();
+  OnCallFieldChanged(st);
+  f.inputText = typed;
+}
+
 // Enter on an empty callsign field: with ESM, the CQ or the own call.
 void EnterOnEmptyField(LoggerState& st) {
   console::Toolkit& tk = st.tk;
@@ -265,8 +280,10 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
     UpdateQsoComplete(st);
     tk.inputBackColour = tk.deskColour;
     request.backColour = tk.inputBackColour;
+    fi.callTextEmptied = 0;
     console::KeepEntryFieldValues(f, request, console::RunField(tk, request));
 
+    CatchUpEmptiedCall(st);
     const int exit = f.inputExitCode;
     const int key = f.inputKeyCode;
     const int action = fi.keyerAction;
@@ -321,7 +338,7 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
       continue;
     }
     if (action != 0) {
-      RunKeyerAction(st);
+      RunEntryKeyerAction(st);
       if (f.inputKeyCode > 999) return WipeQso(st);
       continue;
     }

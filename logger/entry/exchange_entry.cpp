@@ -6,6 +6,7 @@
 #include "console/field/field_input.h"
 #include "logger/beep.h"
 #include "logger/entry/commit_qso.h"
+#include "logger/entry/entry_keyer_action.h"
 #include "logger/entry/exchange_checks.h"
 #include "logger/logger_state.h"
 #include "logger/windows/logging_hooks.h"
@@ -51,7 +52,7 @@ AfterInput AfterFieldInput(LoggerState& st) {
     return AfterInput::kAgain;
   }
   if (fi.keyerAction != 0) {
-    RunKeyerAction(st);
+    RunEntryKeyerAction(st);
     if (f.inputKeyCode > 999) return AfterInput::kWipe;
     return AfterInput::kAgain;
   }
