@@ -13,14 +13,6 @@ void NotBuilt(CheckerState& state, std::string_view what) {
 }
 }  // namespace
 
-bool EditAllFile(CheckerState& state) {
-  if (state.log.qsoCount == 0) {
-    ReportNoQsos(state);
-    return false;
-  }
-  NotBuilt(state, "The record editor");
-  return false;
-}
 void MakeCountryFiles(CheckerState& state) { NotBuilt(state, "The country-file builder"); }
 
 }  // namespace checker

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "checker/checker_state.h"
+#include "checker/editor/record_editor.h"
 #include "checker/reports/dupe_sheets.h"
 #include "checker/reports/log_export.h"
 #include "checker/reports/multiplier_summary.h"
@@ -15,8 +16,6 @@ namespace checker {
 
 // Option 1; with state.menu.cabAnswerMark it stops before its first item.
 void MakeCabrilloLog(CheckerState& state);
-// Option 2; returns whether a record of the contest file was changed.
-bool EditAllFile(CheckerState& state);
 void MakeCountryFiles(CheckerState& state);        // "99"
 
 }  // namespace checker

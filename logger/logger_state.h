@@ -24,15 +24,16 @@
 #include "logger/windows/windows_state.h"
 #include "logger/shared_names.h"
 #include "logger/commands/rig_host.h"
+#include "radio/cw_keyer.h"
 #include "radio/devices.h"
+#include "radio/keyer.h"
 #include "radio/rig/rig_control.h"
 #include "radio/rig/serial_cat_channels.h"
 
 namespace logger {
 
 struct LoggerState {
-  LoggerState(platform::Console& console, platform::Clock& clock, platform::Tones& tones)
-      : tk(console, clock, tones), devices(clock) {}
+  LoggerState(platform::Console& console, platform::Clock& clock, platform::Tones& tones);
 
   console::Toolkit tk;
   // The serial ports and the channels the keyer and the rigs hold open.
@@ -92,9 +93,22 @@ struct LoggerState {
   PortSetupState ports;
   HelpViewerState helpViewer;
 
+  // What the logger hands the keyer besides the settings: the call-field text
+  // last handed over at a commit (the #C of an empty field), and how the last
+  // message ended (#E 1, #B 2).
+  struct KeyerLink {
+    std::string lastCallFieldText;
+    int messageEndCode = 0;
+  } keyerLink;
+  // The own keyer and the WinKey host on the devices; `keyer` is the one the
+  // logger talks to, the own keyer unless a test puts a fake in its place.
+  std::unique_ptr<radio::CwKeyer> cwKeyer;
+  radio::Keyer* keyer = nullptr;
+
   // The summary and side windows.
   SummaryWindowState summaryWindow;
   SideWindowState sideWindows;
+  ScpState scp;
 
   // Rig control: the CAT links of both radios on the shared channels. `rig`
   // is what the logger calls; tests may put a recording fake there.

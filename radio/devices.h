@@ -1,13 +1,15 @@
 // The devices the keyer and the rigs reach: the serial ports with the
-// channels held open on them. The program works on the system's devices; any
-// other state (the tests) on recording backends that touch no device and
-// keep what was done to them.
+// channels held open on them, the parallel ports and the sound output. The
+// program works on the system's devices; any other state (the tests) on
+// recording backends that touch no device and keep what was done to them.
 #pragma once
 
 #include <memory>
 
 #include "platform/clock.h"
+#include "platform/parallel_port.h"
 #include "platform/serial.h"
+#include "platform/sound.h"
 #include "radio/serial_channels.h"
 
 namespace radio {
@@ -16,17 +18,30 @@ struct Devices {
   explicit Devices(platform::Clock& clock)
       : serialPorts(std::make_unique<platform::RecordingSerialPorts>(clock)),
         recordingSerial(static_cast<platform::RecordingSerialPorts*>(serialPorts.get())),
+        parallelPorts(std::make_unique<platform::RecordingParallelPorts>(clock)),
+        recordingParallel(static_cast<platform::RecordingParallelPorts*>(parallelPorts.get())),
+        sound(std::make_unique<platform::RecordingSound>(clock)),
+        recordingSound(static_cast<platform::RecordingSound*>(sound.get())),
         channels(*serialPorts) {}
 
   void useSystemDevices() {
+    channels.closeAll();
     serialPorts = std::make_unique<platform::TermiosSerialPorts>();
     recordingSerial = nullptr;
     channels.usePorts(*serialPorts);
+    parallelPorts = std::make_unique<platform::PpdevParallelPorts>();
+    recordingParallel = nullptr;
+    sound = platform::MakeSystemSound();
+    recordingSound = nullptr;
   }
 
   // Declared before the channels: the ports open on them must close first.
   std::unique_ptr<platform::SerialPorts> serialPorts;
   platform::RecordingSerialPorts* recordingSerial;  // nullptr on the system's devices
+  std::unique_ptr<platform::ParallelPorts> parallelPorts;
+  platform::RecordingParallelPorts* recordingParallel;
+  std::unique_ptr<platform::Sound> sound;
+  platform::RecordingSound* recordingSound;
   SerialChannels channels;
 };
 

@@ -113,8 +113,10 @@ CountryFileContents ParseCountryFile(std::string_view text, const CountryFileLim
     const auto& f = fields->field;
     out.countries.entries[static_cast<size_t>(countriesCounted)] =
         PackCountryEntry(f[0], f[1], f[2], f[3], f[4], f[5], f[7]);
+    bool afterEmpty = false;
     for (std::string_view piece : SplitPrefixList(f[8])) {
-      PrefixEntry entry{countriesCounted, std::string(piece)};
+      PrefixEntry entry{countriesCounted, std::string(piece), afterEmpty && !piece.empty()};
+      afterEmpty = piece.empty();
       if (static_cast<int>(prefixes.size()) >= limits.maxPrefixes) {
         notices.push_back({CountryFileNoticeKind::kPrefixLimit, limits.maxPrefixes});
         prefixes.back() = std::move(entry);

@@ -29,9 +29,13 @@ struct CountryTable {
   const std::string& entry(int country) const;
 };
 
+// A whole call is written in a prefix list after an empty piece ("==KL7A",
+// the form the checker's country-file builder writes): it matches that call
+// only, never as the prefix of a longer one.
 struct PrefixEntry {
   int country = 0;
   std::string text;
+  bool wholeCall = false;
   bool operator==(const PrefixEntry&) const = default;
 };
 

@@ -52,6 +52,12 @@ void LookupCountry(const PrefixTable& table, const std::string& call, int& count
   size_t foundLength = 0;
   for (size_t len = text.size(); len >= 1; --len) {
     const PrefixEntry* e = FirstBeginningWith(begin, end, text.substr(0, len));
+    // A whole call answers for the whole text only; a prefix of the same
+    // text may follow it in the table.
+    while (e != end && e->text.size() == len && e->wholeCall && len < text.size()) {
+      ++e;
+      if (e != end && e->text != text.substr(0, len)) e = end;
+    }
     if (e != end && e->text.size() == len) {
       found = e->country;
       foundLength = len;

@@ -196,9 +196,11 @@ void LoadContestFile(CheckerState& state) {
   state.tk.print("Please wait - Calculating totals");
   state.tk.pause(1000);
   std::string record;
+  log.qsoSourceLines.clear();
   while (reader.ReadContestRecord(record)) {
     int before = log.qsoCount;
     RecordOutcome outcome = AccountRecord(log, state.countries, record);
+    if (log.qsoCount != before) log.qsoSourceLines.push_back(reader.lineNumber());
     if (outcome.taken && log.qsoCount != before && log.qsoCount % kProgressEvery == 0) {
       ShowQsoCount(state);
       state.tk.pause(100);

@@ -128,6 +128,7 @@ struct LoadedLog {
   int recordLength = kLongRecordLength;
   int qsoCount = 0;
   std::vector<std::string> qsoTable;  // qsoTable[i - 1] is QSO i, in file order
+  std::vector<int> qsoSourceLines;    // the file line each QSO was read from (the club marathon skips some)
 
   HeaderValues header;
   std::vector<std::string> headerRecords;  // records 1 to 12 as read, for the restore

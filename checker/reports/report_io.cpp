@@ -20,19 +20,15 @@ std::string UpperCase(std::string text) {
 
 std::string ReadField(CheckerState& state, int row, int col, std::string_view mode, int minLen, int maxLen) {
   console::Toolkit& tk = state.tk;
-  console::FieldArgs& f = tk.fieldArgs;
-  f.inputText.clear();
-  f.inputMode = std::string(mode);
-  f.inputMinLen = minLen;
-  f.inputMaxLen = maxLen;
-  f.inputRow = row + tk.window.boxTop;
-  f.inputCol = col + tk.window.boxLeft;
-  f.inputCursorPos = 0;
-  f.nextQsoNumber = 0;
-  f.inputForeColour = 14;
-  f.inputBackColour = tk.window.windowColour;
-  console::InputField(tk);
-  return UpperCase(f.inputText);
+  console::FieldRequest request;
+  request.mode = std::string(mode);
+  request.minLen = minLen;
+  request.maxLen = maxLen;
+  request.row = row + tk.window.boxTop;
+  request.col = col + tk.window.boxLeft;
+  request.foreColour = 14;
+  request.backColour = tk.window.windowColour;
+  return UpperCase(console::RunField(tk, request).text);
 }
 }  // namespace
 

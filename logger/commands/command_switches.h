@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "radio/winkey_host.h"
+
 namespace logger {
 
 // The main loop's own flags.
@@ -55,11 +57,7 @@ struct RateWindowState {
 };
 
 // The WinKey keyer as the host knows it.
-struct WinKeyState {
-  int winkeyGeneration = 0;  // 0 not answered, 1 first generation, 2 second
-  int keyOutput1 = 1;
-  int keyOutput2 = 0;
-};
+using WinKeyState = radio::WinKeyState;
 
 // Port set-up and the rig links.
 struct PortSetupState {

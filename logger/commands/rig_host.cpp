@@ -15,7 +15,7 @@ void LoggerRigHost::resetLptDataPort() { UpdateParallelBandCode(st_); }
 
 void LoggerRigHost::radioSwitched(bool temporary) {
   // A two-radio operation switches, acts and switches back: the keyer stays.
-  if (!temporary) OpenKeyerPort(st_);
+  if (!temporary) st_.keyer->radioSwitched();
 }
 
 bool LoggerRigHost::modeIsCw() const { return ModeIsCw(st_); }

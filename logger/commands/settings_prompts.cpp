@@ -405,17 +405,7 @@ void PromptCwNumberFormat(LoggerState& st) {
                     options.substr(4, 1)};
 }
 
-std::vector<uint8_t> WinKeyPinConfiguration(LoggerState& st) {
-  console::Settings& s = S(st);
-  WinKeyState& wk = st.winkey;
-  if (wk.winkeyGeneration != 2) {
-    s.sidetoneOn = 0;
-    wk.keyOutput1 = 1;
-    wk.keyOutput2 = 0;
-    return {9, Byte(4 * wk.keyOutput1 + s.pttEnabled)};
-  }
-  return {9, Byte(s.pttEnabled + 2 * s.sidetoneOn + 4 * wk.keyOutput1 + 8 * wk.keyOutput2)};
-}
+std::vector<uint8_t> WinKeyPinConfiguration(LoggerState& st) { return radio::WinKeyPinConfiguration(S(st), st.winkey); }
 
 void PromptKeyerSetting(LoggerState& st, int selector) {
   const KeyerSetting* setting = nullptr;

@@ -379,6 +379,7 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
       continue;
     }
     if (key == console::kKeyCodeSuperCheck || key == console::kKeyCodeComma) {
+      if (key == console::kKeyCodeSuperCheck && tk.settings.scpEnabled != 1) st.scp.oneOffSearch = !st.scp.oneOffSearch;
       ShowScpWindow(st, 0);
       continue;
     }

@@ -30,6 +30,9 @@ void ShowScpWindow(LoggerState& st, int section);
 bool PickScpMatch(LoggerState& st);
 // Whether the SCP window listed a dupe of the typed call.
 bool ScpListedDupe(LoggerState& st);
+// MASTER.DTA: its index read on first use; the search of the typed call.
+void LoadMasterData(LoggerState& st);
+void SearchMasterData(LoggerState& st);
 
 // Idle tick and header line.
 void RunIdleTick(LoggerState& st);

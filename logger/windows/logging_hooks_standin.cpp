@@ -12,33 +12,7 @@
 namespace logger {
 
 
-void ShowScpWindow(LoggerState&, int) {}
-bool PickScpMatch(LoggerState&) { return false; }
-bool ScpListedDupe(LoggerState&) { return false; }
 
-void DrawStatusBar(LoggerState& st) {
-  console::Toolkit& tk = st.tk;
-  const QsoEntry& q = st.logging.qso;
-  if (!q.isDupe && !q.newProvinceMult && !q.newCountryMult) {
-    tk.color(tk.deskColour, tk.deskColour);
-    tk.printAt(22, 16, std::string(12, ' '));
-  }
-  tk.color(tk.deskColour, tk.deskColour);
-  tk.printAt(24, 1, std::string(tk.enteredCall.empty() ? 72 : 35, ' '));
-  DrawInsOvrIndicator(st);
-  const int entryCol = CurrentEntryColumns(st).call;
-  tk.color(7, tk.deskColour);
-  tk.printAt(24, ModeIsCw(st) ? entryCol + 3 : entryCol + 9, st.modeText);
-}
-
-void StartKeyerOnce(LoggerState&) {}
-void RunKeyerAction(LoggerState&) {}
-void SendKeyerMessage(LoggerState&, int) {}
-void AdjustKeyerSpeed(LoggerState&) {}
-void RunTune(LoggerState&) {}
-void KeyboardMode(LoggerState&) {}
-void PollWinKeyStatus(LoggerState&) {}
-void HandCallToKeyerMacros(LoggerState&, const std::string&) {}
 
 void StoreInQuickMemory(LoggerState&, const std::string&) {}
 void ShowQuickMemory(LoggerState&) {}

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "refdata/master_data.h"
+
 namespace logger {
 
 struct SummaryWindowState {
@@ -21,6 +23,24 @@ struct SideWindowState {
   // While the bandmap covers the right half, the province and worked-before
   // windows stay away.
   bool bandmapShown = false;
+};
+
+// Super check partial.
+struct ScpState {
+  bool oneOffSearch = false;  // the super-check key asked for one search of the database
+  int section = 1;            // 1 calls beginning with the text, 2 calls ending with it
+  bool fileOpen = false;      // the database's index is read
+  bool fileMissing = false;   // not tried again in this run
+  refdata::MasterDataIndex index;
+  std::vector<std::string> matchList;  // ScpMatchList: call (12) + band, mode, province, country (3)
+  std::vector<std::string> pickList;   // ScpPickList: call (12) + province + country (3) + "0" dupe / "1"
+  int selectableCount = 0;
+  int highlighted = 0;  // the picker's entry, 0 when none
+  // What the window tells the call-field processing.
+  bool listedDupe = false;
+  bool listedNewProvince = false;
+  bool typedCallNewProvince = false;
+  int typedCallProvince = 0;
 };
 
 }  // namespace logger

@@ -68,34 +68,29 @@ void RigControl::showPromptBox(const char* const lines[4]) {
 int RigControl::askPortNumber(const char* const lines[4], int current) {
   if (state.portsInteractive == 0) return current;
   showPromptBox(lines);
-  console::FieldArgs& f = tk_.fieldArgs;
-  f.inputText = std::to_string(current);
-  f.inputMode = "I";
-  f.inputMinLen = 1;
-  f.inputMaxLen = 2;
-  f.inputRow = tk_.window.boxTop + 3;
-  f.inputCol = tk_.window.boxLeft + 31;
-  f.inputCursorPos = 0;
-  f.inputForeColour = tk_.window.boxTextColour | 8;
-  f.inputBackColour = tk_.window.windowColour;
-  console::InputField(tk_);
-  return std::atoi(f.inputText.c_str());
+  console::FieldRequest request;
+  request.text = std::to_string(current);
+  request.mode = "I";
+  request.minLen = 1;
+  request.maxLen = 2;
+  request.row = tk_.window.boxTop + 3;
+  request.col = tk_.window.boxLeft + 31;
+  request.foreColour = tk_.window.boxTextColour | 8;
+  request.backColour = tk_.window.windowColour;
+  return std::atoi(console::RunField(tk_, request).text.c_str());
 }
 
 std::string RigControl::askModel(const char* const lines[4], const std::string& current) {
   showPromptBox(lines);
-  console::FieldArgs& f = tk_.fieldArgs;
-  f.inputText = current;
-  f.inputMode = "N";
-  f.inputMinLen = 0;
-  f.inputMaxLen = 8;
-  f.inputRow = tk_.window.boxTop + 3;
-  f.inputCol = tk_.window.boxLeft + 28;
-  f.inputCursorPos = 0;
-  f.inputForeColour = tk_.window.boxTextColour | 8;
-  f.inputBackColour = tk_.window.windowColour;
-  console::InputField(tk_);
-  std::string model = f.inputText;
+  console::FieldRequest request;
+  request.text = current;
+  request.mode = "N";
+  request.maxLen = 8;
+  request.row = tk_.window.boxTop + 3;
+  request.col = tk_.window.boxLeft + 28;
+  request.foreColour = tk_.window.boxTextColour | 8;
+  request.backColour = tk_.window.windowColour;
+  std::string model = console::RunField(tk_, request).text;
   while (!model.empty() && model.back() == ' ') model.pop_back();
   for (char& c : model)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
+#include "refdata/master_data.h"
+
 #include <functional>
 #include <set>
 #include <string>
@@ -113,7 +116,8 @@ const RowCase kRowCases[] = {
      "no keyer port: hint only"},
     {"WINKEY", CommandEnding::kRedraw, " ",
      [](auto& st) { S(st).keyer1Port = 2; },
-     [](auto& st) { return S(st).winkeyEnabled == 1; }, "WinKey on, status shown"},
+     [](auto& st) { return S(st).winkeyEnabled == 0 && st.winkey.winkeyAnswered == 0; },
+     "no WinKey answers: off again, status shown"},
     {"WKSPEED", CommandEnding::kFinish, "", Nothing, Unchanged, "WinKey speed control"},
     {"IAMBICA", CommandEnding::kFinish, "", Nothing, Unchanged, "WinKey mode"},
     {"AUTOSPACE", CommandEnding::kFinish, "", Nothing, Unchanged, "WinKey mode"},
@@ -163,7 +167,11 @@ const RowCase kRowCases[] = {
      "auto insert on"},
     {"RATE", CommandEnding::kRedraw, "", Nothing, [](auto& st) { return st.rateWindow.rateWindowOn == 0; },
      "rate window off"},
-    {"SUPER", CommandEnding::kFinish, "", Nothing, [](auto& st) { return S(st).scpEnabled == 1; }, "auto SCP on"},
+    {"SUPER", CommandEnding::kFinish, "",
+     [](auto& st) {
+       platform::WriteFileAtomic(st.workDir + "/MASTER.DTA", refdata::BuildMasterData({"DL1ABC"}));
+     },
+     [](auto& st) { return S(st).scpEnabled == 1; }, "auto SCP on"},
     {"LOGONENTER", CommandEnding::kFinish, "", Nothing,
      [](auto& st) { return S(st).logOnEnter == "Y" && st.tk.fieldInput.savedLogOnEnter == "Y"; }, "log on Enter"},
     {"SHOW", CommandEnding::kNewQso, "", Nothing, [](auto& st) { return st.tk.fieldInput.keyTestMode == 1; },

@@ -34,10 +34,13 @@ TEST(SummaryWindow, BandColumnsTotalsAndScoreInTheUpperLeftAndAtEnd) {
   w.load();
   LogFourQsos(w);
   w.screen.checkpoint("after the dupe");
-  w.typeCall("E");  // typing cancels the multiplier window's stay
+  // Typing cancels the multiplier window's stay; Esc clears the call and the
+  // summary comes back over the super check partial window.
+  w.typeCall("E");
+  w.screen.esc();
+  w.screen.idle(12);
   w.screen.checkpoint("summary");
-  w.screen.type("ND");
-  w.screen.enter();
+  w.line("END");
   w.screen.checkpoint("end");
   w.screen.enter();
   ASSERT_EQ(w.runLogging(), LoggingWorld::kEnded);
@@ -64,8 +67,9 @@ TEST(SummaryWindow, CurrentBandLabelAndValuesStandOut) {
   w.load();
   LogFourQsos(w);
   w.typeCall("E");
-  w.screen.checkpoint("40 m");
   w.screen.esc();
+  w.screen.idle(12);
+  w.screen.checkpoint("40 m");
   w.end();
   w.runLogging();
   const console::Toolkit& tk = w.st.tk;
