@@ -5,23 +5,23 @@ BUILD ?= build
 # ever removes this folder (it is ignored by git).
 CONTESTS ?= contests
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
-PACKAGES = cmake ninja-build g++ libncurses-dev googletest libgtest-dev libbenchmark-dev tmux pkg-config socat libhamlib-utils
+PACKAGES = cmake ninja-build g++ libncurses-dev googletest libgtest-dev libbenchmark-dev tmux pkg-config socat libhamlib-utils hamradio-files
 
 .PHONY: run test build programs configure deps contests checker clean
 
-run: programs contests
+run: contests
 	cd $(CONTESTS) && $(abspath $(BUILD))/qmt
 
-checker: programs contests
+checker: contests
 	cd $(CONTESTS) && $(abspath $(BUILD))/qmcheck
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The two programs alone, for a quick first start; `build` adds the tests and
-# benchmarks.
+# The two programs alone (and the small tool that makes MASTER.DTA), for a
+# quick first start; `build` adds the tests and benchmarks.
 programs: configure
-	cmake --build $(BUILD) -j $(JOBS) --target qmt qmcheck
+	cmake --build $(BUILD) -j $(JOBS) --target qmt qmcheck qmt-master-dta
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -29,8 +29,8 @@ build: configure
 configure: deps
 	@if [ ! -f $(BUILD)/build.ninja ]; then cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS); fi
 
-contests:
-	tools/make-contests $(CONTESTS)
+contests: programs
+	tools/make-contests $(CONTESTS) $(BUILD)/qmt-master-dta
 
 deps:
 	@tools/install-deps $(PACKAGES)
