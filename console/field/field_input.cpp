@@ -170,7 +170,7 @@ bool WaitForFieldKey(FieldCall& c) {
         tk.ctrlReference = ctrl;
       } else if (ctrl != tk.ctrlReference) {
         tk.ctrlReference = ctrl;
-        c.st.keyerAction = 1;
+        c.st.keyerAction = kKeyerKeyboardMode;
         c.leave(ExitStep::Action);
         return false;
       }
@@ -222,7 +222,7 @@ Next ReadFieldKey(FieldCall& c, const platform::KeyEvent& event) {
   }
 
   if (field::FieldTwoRadios(tk) == 1 && c.callsignField() && c.emptyBefore() && (c.isChar('=') || c.isChar(','))) {
-    st.keyerAction = c.isChar('=') ? 88 : 89;
+    st.keyerAction = c.isChar('=') ? kKeyerOtherRadioQsy : kKeyerOtherRadioFrequency;
     return c.leave(ExitStep::Action);
   }
 
@@ -279,7 +279,7 @@ Next LeaveWithEnter(FieldCall& c) {
   TypedCommandResult word = RecogniseTypedCommand(f.inputText);
   if (word.outcome != TypedCommandOutcome::NotAWord) {
     f.inputText = word.text;
-    if (word.outcome == TypedCommandOutcome::Tune) st.keyerAction = 15;
+    if (word.outcome == TypedCommandOutcome::Tune) st.keyerAction = kKeyerTune;
     return c.leave(ExitStep::KeyCode);
   }
   if (c.tk.esmOn && st.modeText == "CW" && st.searchPounceMode == 1 && c.length() < f.inputMinLen) {
@@ -342,7 +342,7 @@ bool ReadField(Toolkit& tk, FieldArgs& f, field::FieldOptions options) {
   }
   c.windowsMajor = field::CheckerField(tk) ? 0 : tk.windowsMajorVersion;
 
-  st.keyerAction = 0;
+  st.keyerAction = kKeyerActionNone;
   st.wildcardTyped = 0;
   st.editStep = 0;
   st.insOvrColumn = 18;

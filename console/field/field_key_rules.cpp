@@ -81,10 +81,15 @@ void AutoInsertCheck(FieldCall& c) {
 Next MessageKey(FieldCall& c, int keyCode) {
   c.f.inputKeyCode = keyCode;
   if (c.st.setDupeMode != 0) return Next::Continue;
-  return KeyerAction(c, 2);
+  return KeyerAction(c, kKeyerSendMessage);
 }
 
-constexpr uint16_t kKeypadMessageScans[] = {79, 80, 81, 75, 76, 77, 71, 72};  // keypad 1..8
+// The scan code of F12 (its extended code is 134).
+constexpr uint16_t kScanF12 = 88;
+
+// The keypad 1..8 with Num Lock off: the scan codes of End, Down, PgDn,
+// Left, 5, Right, Home and Up.
+constexpr uint16_t kKeypadMessageScans[] = {79, 80, 81, 75, 76, 77, 71, 72};
 
 int KeypadMessageIndex(const FieldCall& c) {
   const auto* it = std::find(std::begin(kKeypadMessageScans), std::end(kKeypadMessageScans), c.event.scanCode);
@@ -148,7 +153,7 @@ constexpr KeyRule kContestKeyRules[] = {
     {"automatic insert ends",
      [](const FieldCall& c) {
        bool plain = c.key.size() == 1 && (IsLetter(KeyChar(c)) || IsDigit(KeyChar(c)) || KeyChar(c) == ' ');
-       return c.st.autoInsertActive == 1 && !c.grey(75) && !plain;
+       return c.st.autoInsertActive == 1 && !c.grey(kKeyLeft) && !plain;
      },
      [](FieldCall& c) {
        EndAutoInsert(c.tk, c.f);
@@ -197,34 +202,34 @@ constexpr KeyRule kFunctionKeyRules[] = {
     {"automatic CW start", [](const FieldCall& c) { return AutoCwStart(c); },
      [](FieldCall& c) {
        c.f.inputKeyCode = kKeyCodeNone;
-       return KeyerAction(c, 2);
+       return KeyerAction(c, kKeyerSendMessage);
      }},
     {"Alt+F1..F8, or F1..F8 with Caps Lock",
      [](const FieldCall& c) {
        const KeyEventValues& k = c.tk.key;
-       return c.event.scanCode >= 59 && c.event.scanCode <= 66 && (k.altKeyDown || (k.capsLockOn && !k.shiftKeyDown));
+       return c.event.scanCode >= kKeyF1 && c.event.scanCode <= kKeyF8 && (k.altKeyDown || (k.capsLockOn && !k.shiftKeyDown));
      },
-     [](FieldCall& c) { return MessageKey(c, kKeyCodeFirstMessage + c.event.scanCode - 59); }},
+     [](FieldCall& c) { return MessageKey(c, kKeyCodeFirstMessage + c.event.scanCode - kKeyF1); }},
     {"keypad 1..8 with Num Lock off",
      [](const FieldCall& c) { return !c.tk.key.numLockOn && !c.enhanced() && KeypadMessageIndex(c) >= 0; },
      [](FieldCall& c) { return MessageKey(c, kKeyCodeFirstMessage + KeypadMessageIndex(c)); }},
     {"start-up: Up or Shift+Tab",
      [](const FieldCall& c) {
-       return StartupArrowsOn(c) && ((c.event.scanCode == 72 && !c.isChar('8')) || c.shiftTab());
+       return StartupArrowsOn(c) && ((c.event.scanCode == kKeyUp && !c.isChar('8')) || c.shiftTab());
      },
      [](FieldCall& c) { return ExitWith(c, FIELD_EXIT_UP, ExitStep::Action); }},
     {"start-up: Down",
-     [](const FieldCall& c) { return StartupArrowsOn(c) && c.event.scanCode == 80 && !c.isChar('2'); },
+     [](const FieldCall& c) { return StartupArrowsOn(c) && c.event.scanCode == kKeyDown && !c.isChar('2'); },
      [](FieldCall& c) { return ExitWith(c, FIELD_EXIT_DOWN, ExitStep::Action); }},
     {"start-up: Ctrl+Enter",
      [](const FieldCall& c) { return StartupArrowsOn(c) && c.isChar('\n') && c.tk.key.ctrlKeyDown; },
      [](FieldCall& c) { return ExitWith(c, FIELD_EXIT_CTRL_ENTER, ExitStep::Action); }},
     {"Cabrillo dialogue: Up",
-     [](const FieldCall& c) { return c.options.cabrilloField && !c.inStartup() && c.extendedCode() == 72; },
+     [](const FieldCall& c) { return c.options.cabrilloField && !c.inStartup() && c.extendedCode() == kKeyUp; },
      [](FieldCall& c) { return ExitWith(c, FIELD_EXIT_UP, ExitStep::Action); }},
     {"F12",
      [](const FieldCall& c) {
-       return c.event.scanCode == 88 && c.event.charCode == 0 && c.st.setDupeMode == 0 && c.outsideStartup();
+       return c.event.scanCode == kScanF12 && c.event.charCode == 0 && c.st.setDupeMode == 0 && c.outsideStartup();
      },
      [](FieldCall& c) {
        c.st.f12Pressed = 1;
@@ -238,7 +243,7 @@ constexpr KeyRule kFunctionKeyRules[] = {
        return c.leave(ExitStep::KeyCode);
      }},
     {"Home or [",
-     [](const FieldCall& c) { return c.grey(71) || (c.isChar('[') && c.event.scanCode == 26); },
+     [](const FieldCall& c) { return c.grey(kKeyHome) || (c.isChar('[') && c.event.scanCode == 26); },
      [](FieldCall& c) {
        c.f.inputCursorPos = 1;
        c.f.inputKeyCode = kKeyCodeNone;
@@ -251,10 +256,10 @@ constexpr KeyRule kFunctionKeyRules[] = {
        c.f.inputKeyCode = kKeyCodeNone;
        return Next::LoopHead;
      }},
-    {"Right on an empty text", [](const FieldCall& c) { return c.grey(77) && c.emptyBefore(); },
+    {"Right on an empty text", [](const FieldCall& c) { return c.grey(kKeyRight) && c.emptyBefore(); },
      [](FieldCall& c) { return ExitWith(c, FIELD_EXIT_TAB, ExitStep::Plain); }},
     {"Alt+X while editing a QSO",
-     [](const FieldCall& c) { return c.event.scanCode == 45 && c.event.charCode == 0 && c.st.setDupeMode == 1; },
+     [](const FieldCall& c) { return c.event.scanCode == kKeyAltX && c.event.charCode == 0 && c.st.setDupeMode == 1; },
      [](FieldCall& c) {
        c.f.inputExitCode = FIELD_EXIT_ENTER;
        return Next::Enter;
@@ -267,7 +272,7 @@ constexpr KeyRule kFunctionKeyRules[] = {
      }},
     {"Up before the first QSO while editing",
      [](const FieldCall& c) {
-       return c.extendedCode() == 72 && c.st.setDupeMode == 1 && c.st.currentQsoIndex <= 0;
+       return c.extendedCode() == kKeyUp && c.st.setDupeMode == 1 && c.st.currentQsoIndex <= 0;
      },
      [](FieldCall& c) {
        c.output.cannotEditEarlierQsos(c);
@@ -297,7 +302,7 @@ constexpr KeyRule kOneCharacterRules[] = {
        ApplyKeyMap(c);
        return Next::Continue;
      }},
-    {"backslash", [](const FieldCall& c) { return c.isChar('\\'); }, [](FieldCall& c) { return KeyerAction(c, 99); }},
+    {"backslash", [](const FieldCall& c) { return c.isChar('\\'); }, [](FieldCall& c) { return KeyerAction(c, kKeyerSwitchRadio); }},
     {"= in the callsign field", [](const FieldCall& c) { return c.isChar('=') && c.callsignField(); },
      [](FieldCall& c) { return KeyCodeAction(c, kKeyCodeSuperCheck); }},
 };
@@ -308,7 +313,7 @@ Next SetDupeStep(FieldCall& c) {
     c.f.inputKeyCode = kKeyCodeNone;
     return Next::LoopHead;
   }
-  bool up = c.extendedCode() == 72;
+  bool up = c.extendedCode() == kKeyUp;
   c.f.inputKeyCode = up ? kKeyCodePreviousQso : kKeyCodeNextQso;
   c.st.editStep = up ? -1 : 1;
   return ExitWith(c, FIELD_EXIT_ENTER, ExitStep::KeyCode);
@@ -317,13 +322,13 @@ Next SetDupeStep(FieldCall& c) {
 // Arrows and function keys the earlier rules left.
 Next OtherKey(FieldCall& c) {
   int code = c.extendedCode();
-  if (c.st.setDupeMode == 1 && (code == 72 || code == 80)) return SetDupeStep(c);
-  if (code == kKeyCodeF9) return KeyCodeAction(c, kKeyCodeF9);
+  if (c.st.setDupeMode == 1 && (code == kKeyUp || code == kKeyDown)) return SetDupeStep(c);
+  if (code == kKeyF9) return KeyCodeAction(c, kKeyF9);
   if (!c.callsignField()) {
     c.f.inputKeyCode = kKeyCodeNone;
     return RefuseKey(c, kFieldErrorCharacter);
   }
-  if (code >= 59 && code <= 68) {
+  if (code >= kKeyF1 && code <= kKeyF10) {
     c.f.inputKeyCode = code;
     return c.leave(ExitStep::KeyCode);
   }
@@ -347,19 +352,20 @@ struct AltKey {
 };
 
 constexpr AltKey kAltKeys[] = {
-    {25, 5, 0, ExitStep::Action},                      // Alt+P
-    {45, 10, 0, ExitStep::Action},                     // Alt+X
-    {16, 10, 0, ExitStep::Action},                     // Alt+Q
-    {35, 11, 0, ExitStep::Action},                     // Alt+H
-    {17, 13, 0, ExitStep::Action},                     // Alt+W
-    {21, 13, 0, ExitStep::Action},                     // Alt+Y
-    {44, 13, 0, ExitStep::Action},                     // Alt+Z
-    {18, 0, 65, ExitStep::KeyCode},                    // Alt+E
-    {49, 0, 65, ExitStep::KeyCode},                    // Alt+N
-    {48, 0, 66, ExitStep::KeyCode},                    // Alt+B
-    {46, 0, 64, ExitStep::KeyCode},                    // Alt+C
-    {50, 0, 68, ExitStep::KeyCode},                    // Alt+M
-    {22, 0, kKeyCodeSuperCheck, ExitStep::Action},     // Alt+U
+    {kKeyAltP, kKeyerAltP, kKeyCodeNone, ExitStep::Action},
+    {kKeyAltX, kKeyerQuit, kKeyCodeNone, ExitStep::Action},
+    {kKeyAltQ, kKeyerQuit, kKeyCodeNone, ExitStep::Action},
+    {kKeyAltH, kKeyerHelp, kKeyCodeNone, ExitStep::Action},
+    {kKeyAltW, kKeyerWipeQsoAndRedraw, kKeyCodeNone, ExitStep::Action},
+    {kKeyAltY, kKeyerWipeQsoAndRedraw, kKeyCodeNone, ExitStep::Action},
+    {kKeyAltZ, kKeyerWipeQsoAndRedraw, kKeyCodeNone, ExitStep::Action},
+    // The window keys: Alt+E and Alt+N are F7, Alt+B F8, Alt+C F6, Alt+M F10.
+    {kKeyAltE, kKeyerActionNone, kKeyF7, ExitStep::KeyCode},
+    {kKeyAltN, kKeyerActionNone, kKeyF7, ExitStep::KeyCode},
+    {kKeyAltB, kKeyerActionNone, kKeyF8, ExitStep::KeyCode},
+    {kKeyAltC, kKeyerActionNone, kKeyF6, ExitStep::KeyCode},
+    {kKeyAltM, kKeyerActionNone, kKeyF10, ExitStep::KeyCode},
+    {kKeyAltU, kKeyerActionNone, kKeyCodeSuperCheck, ExitStep::Action},
 };
 
 const AltKey* FindAltKey(const FieldCall& c) {
@@ -373,21 +379,21 @@ bool TextBefore(const FieldCall& c) { return !c.emptyBefore(); }
 constexpr KeyRule kExtendedKeyRules[] = {
     {"Up or Down: super check partial pick",
      [](const FieldCall& c) {
-       return (c.extendedCode() == 72 || c.extendedCode() == 80) && c.callsignField() && c.outsideStartup() &&
+       return (c.extendedCode() == kKeyUp || c.extendedCode() == kKeyDown) && c.callsignField() && c.outsideStartup() &&
               c.st.setDupeMode == 0 && c.lengthBefore >= 2;
      },
      [](FieldCall& c) { return KeyCodeAction(c, kKeyCodeScpPick); }},
-    {"Down in a form", [](const FieldCall& c) { return c.extendedCode() == 80 && c.tk.startupPhase > 0; },
+    {"Down in a form", [](const FieldCall& c) { return c.extendedCode() == kKeyDown && c.tk.startupPhase > 0; },
      [](FieldCall& c) {
        c.f.inputExitCode = FIELD_EXIT_ENTER;
        return Next::Enter;
      }},
-    {"Alt+K: keyboard mode", [](const FieldCall& c) { return c.extendedCode() == 37 && c.f.nextQsoNumber >= 1; },
-     [](FieldCall& c) { return KeyerAction(c, 1); }},
-    {"Shift+F1..F8", [](const FieldCall& c) { return ExtendedIn(c, 84, 91); },
+    {"Alt+K: keyboard mode", [](const FieldCall& c) { return c.extendedCode() == kKeyAltK && c.f.nextQsoNumber >= 1; },
+     [](FieldCall& c) { return KeyerAction(c, kKeyerKeyboardMode); }},
+    {"Shift+F1..F8", [](const FieldCall& c) { return ExtendedIn(c, kKeyShiftF1, kKeyShiftF8); },
      [](FieldCall& c) {
        c.f.inputKeyCode = c.extendedCode();
-       return KeyerAction(c, 3);
+       return KeyerAction(c, kKeyerEditMessage);
      }},
     {"Alt keys", [](const FieldCall& c) { return FindAltKey(c) != nullptr; },
      [](FieldCall& c) {
@@ -396,9 +402,9 @@ constexpr KeyRule kExtendedKeyRules[] = {
        if (k.keyCode != 0) c.f.inputKeyCode = k.keyCode;
        return c.leave(k.exit);
      }},
-    {"F11", [](const FieldCall& c) { return c.extendedCode() == 133; },
-     [](FieldCall& c) { return KeyerAction(c, 12); }},
-    {"Insert", [](const FieldCall& c) { return c.extendedCode() == 82; },
+    {"F11", [](const FieldCall& c) { return c.extendedCode() == kKeyF11; },
+     [](FieldCall& c) { return KeyerAction(c, kKeyerWipeQso); }},
+    {"Insert", [](const FieldCall& c) { return c.extendedCode() == kKeyInsert; },
      [](FieldCall& c) {
        ToggleInsertMode(c.f);
        c.output.insertIndicator(c);
@@ -406,33 +412,33 @@ constexpr KeyRule kExtendedKeyRules[] = {
      }},
     {"F1..F3: SETDUPE choice",
      [](const FieldCall& c) {
-       return TextBefore(c) && c.st.setDupeMode == 1 && c.st.fieldEdited == 0 && ExtendedIn(c, 59, 61);
+       return TextBefore(c) && c.st.setDupeMode == 1 && c.st.fieldEdited == 0 && ExtendedIn(c, kKeyF1, kKeyF3);
      },
      [](FieldCall& c) {
-       c.st.setDupeMode = 2 + c.extendedCode() - 59;
+       c.st.setDupeMode = 2 + c.extendedCode() - kKeyF1;
        return ExitWith(c, FIELD_EXIT_NONE, ExitStep::Periodic);
      }},
     {"Up or Down while editing a QSO",
-     [](const FieldCall& c) { return TextBefore(c) && c.st.setDupeMode == 1 && (c.grey(72) || c.grey(80)); },
+     [](const FieldCall& c) { return TextBefore(c) && c.st.setDupeMode == 1 && (c.grey(kKeyUp) || c.grey(kKeyDown)); },
      [](FieldCall& c) { return SetDupeStep(c); }},
     {"PgUp or PgDn after an edit",
      [](const FieldCall& c) {
-       return TextBefore(c) && (c.grey(73) || c.grey(81)) && c.callsignField() && c.st.fieldEdited == 1;
+       return TextBefore(c) && (c.grey(kKeyPgUp) || c.grey(kKeyPgDn)) && c.callsignField() && c.st.fieldEdited == 1;
      },
      [](FieldCall& c) { return OtherKey(c); }},
-    {"End", [](const FieldCall& c) { return TextBefore(c) && c.grey(79); },
+    {"End", [](const FieldCall& c) { return TextBefore(c) && c.grey(kKeyEnd); },
      [](FieldCall& c) {
        c.f.inputCursorPos = c.length() + 1;
        c.f.inputKeyCode = kKeyCodeNone;
        return Next::LoopHead;
      }},
-    {"Left", [](const FieldCall& c) { return TextBefore(c) && c.grey(75); },
+    {"Left", [](const FieldCall& c) { return TextBefore(c) && c.grey(kKeyLeft); },
      [](FieldCall& c) {
        c.f.inputCursorPos = std::max(1, c.f.inputCursorPos - 1);
        AutoInsertCheck(c);
        return Next::LoopHead;
      }},
-    {"Right", [](const FieldCall& c) { return TextBefore(c) && c.grey(77); },
+    {"Right", [](const FieldCall& c) { return TextBefore(c) && c.grey(kKeyRight); },
      [](FieldCall& c) {
        if (c.f.inputCursorPos > c.length()) return ExitWith(c, FIELD_EXIT_TAB, ExitStep::Plain);
        ++c.f.inputCursorPos;
@@ -524,7 +530,7 @@ Next ModeFilter(FieldCall& c) {
   if (ch == '/' && mode != 'I') return Store(c);
   if (std::string_view("MTUVX").find(mode) != std::string_view::npos) {
     if (ch == ',') return mode == 'M' ? Store(c) : RefuseKey(c, kFieldErrorCharacter);
-    if (ch == '-' && (mode == 'U' || mode == 'X') && !c.options.cabrilloField) return KeyerAction(c, 13);
+    if (ch == '-' && (mode == 'U' || mode == 'X') && !c.options.cabrilloField) return KeyerAction(c, kKeyerWipeQsoAndRedraw);
     if (ch >= 32 && ch <= 126) return Store(c);
     return RefuseKey(c, kFieldErrorCharacter);
   }
@@ -581,13 +587,13 @@ constexpr KeyRule kSingleCharacterRules[] = {
      [](FieldCall&) { return Next::LoopHead; }},
     {"keyer hot keys",
      [](const FieldCall& c) { return c.f.nextQsoNumber >= 1 && (c.isChar('(') || c.isChar(')') || c.isChar(';')); },
-     [](FieldCall& c) { return KeyerAction(c, c.isChar('(') ? 6 : c.isChar(')') ? 7 : 8); }},
+     [](FieldCall& c) { return KeyerAction(c, c.isChar('(') ? kKeyerSpeedDown : c.isChar(')') ? kKeyerSpeedUp : kKeyerSlowToggle); }},
     {"minus",
      [](const FieldCall& c) {
        return std::string_view("UTVX").find(c.mode()) == std::string_view::npos && c.outsideStartup() &&
               (c.isChar('-') || c.isChar('_') || KeyChar(c) == 248);
      },
-     [](FieldCall& c) { return KeyerAction(c, 13); }},
+     [](FieldCall& c) { return KeyerAction(c, kKeyerWipeQsoAndRedraw); }},
     {"key code cleared", [](const FieldCall&) { return true; },
      [](FieldCall& c) {
        c.f.inputKeyCode = kKeyCodeNone;
@@ -634,12 +640,12 @@ Next CharacterHandling(FieldCall& c) {
   if (c.shiftTab()) return ExitWith(c, FIELD_EXIT_BACKTAB, ExitStep::Plain);
   if (c.extended()) {
     switch (c.extendedCode()) {
-      case 83: return DeleteAtCursor(c);
-      case 73: return KeyerAction(c, 7);
-      case 81: return KeyerAction(c, 6);
+      case kKeyDelete: return DeleteAtCursor(c);
+      case kKeyPgUp: return KeyerAction(c, kKeyerSpeedUp);
+      case kKeyPgDn: return KeyerAction(c, kKeyerSpeedDown);
       default: break;
     }
-    if (c.extendedCode() == 72 || c.extendedCode() == 80 || ExtendedIn(c, 59, 68)) return OtherKey(c);
+    if (c.extendedCode() == kKeyUp || c.extendedCode() == kKeyDown || ExtendedIn(c, kKeyF1, kKeyF10)) return OtherKey(c);
     return Next::LoopHead;
   }
   Next next = Walk(kSingleCharacterRules, c);

@@ -49,8 +49,8 @@ int PagingKeyOf(const console::KeyEventValues& key) {
   if (k == "\x1b" || k == " " || k == "\r") return kPagingLeave;
   if (k.size() == 2 && k[0] == '\0') {
     const int code = static_cast<unsigned char>(k[1]);
-    if (code == 73 || code == 72) return kPagingPrevious;
-    if (code == 81 || code == 80) return kPagingNext;
+    if (code == console::kKeyPgUp || code == console::kKeyUp) return kPagingPrevious;
+    if (code == console::kKeyPgDn || code == console::kKeyDown) return kPagingNext;
   }
   if (key.keyCharCode == 45) return kPagingLeave;  // "-" or Alt+X
   return kPagingNone;

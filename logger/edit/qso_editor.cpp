@@ -14,7 +14,6 @@
 #include "contest/contest_file.h"
 #include "logger/beep.h"
 #include "logger/edit/qso_edit.h"
-#include "logger/entry/entry_keyer_action.h"
 #include "logger/entry/exchange_checks.h"
 #include "logger/entry/logging_screen.h"
 #include "logger/log/audit_writer.h"
@@ -31,8 +30,8 @@ namespace {
 
 constexpr int kEntryRow = 23;
 constexpr int kPageStep = 6;
-constexpr int kKeyPgUp = 73;
-constexpr int kKeyPgDn = 81;
+using console::kKeyPgDn;
+using console::kKeyPgUp;
 constexpr int kScrollUp = 67;
 constexpr int kScrollDown = 66;
 constexpr int kScrollKeep = 55;
@@ -303,7 +302,7 @@ EditEnd EditOneQso(LoggerState& st, int& step, int& auditAction) {
 
       if (r.keyerAction != 0) {
         f.inputKeyCode = r.keyCode;
-        RunEntryKeyerAction(st);
+        RunKeyerAction(st);
         if (f.inputKeyCode > 999) return EditEnd::kLeft;
         continue;
       }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "console/console_services.h"
 #include "console/field/field_input.h"
@@ -8,7 +10,6 @@
 #include "logger/commands/command_dispatcher.h"
 #include "refdata/call_normalise.h"
 #include "logger/entry/commit_qso.h"
-#include "logger/entry/entry_keyer_action.h"
 #include "contest/contest_file.h"
 #include "logger/entry/exchange_checks.h"
 #include "logger/logger_state.h"
@@ -24,12 +25,8 @@ namespace {
 constexpr int kEntryRow = 23;
 constexpr int kHelpHints = 6;
 
-constexpr int kKeyUp = 72;
-constexpr int kKeyDown = 80;
-constexpr int kKeyHome = 71;
-constexpr int kKeyPgUp = 73;
-constexpr int kKeyEnd = 79;
-constexpr int kKeyPgDn = 81;
+// A key code from this up, left by the keyer, wipes the QSO.
+constexpr int kWipeKeyCode = 1000;
 
 // A frequency typed as a number that lies in one of these (kHz, exclusive)
 // may also be a QSO number: the operator is asked.
@@ -46,7 +43,7 @@ std::string WithoutBlanks(std::string_view text) {
 }
 
 void SendMessage(LoggerState& st, int keyCode) {
-  st.tk.fieldInput.keyerAction = 2;
+  st.tk.fieldInput.keyerAction = console::kKeyerSendMessage;
   SendKeyerMessage(st, keyCode);
 }
 
@@ -235,6 +232,97 @@ void EnterOnEmptyField(LoggerState& st) {
   else if (ModeIsSsb(st) && fi.voiceEsmOn == 1) SendMessage(st, 104);
 }
 
+// What the callsign field does with the key code it was left with: a next
+// step, or nothing to read the field again.
+struct CallKeyReply {
+  int low, high;  // key codes
+  std::optional<EntryStep> (*act)(LoggerState& st, int key);
+};
+
+using Reply = std::optional<EntryStep>;
+
+Reply ScrollFromCallField(LoggerState& st, int key) {
+  ScrollLogWindow(st, key);
+  st.tk.enteredCall.clear();
+  st.tk.fieldArgs.inputText.clear();
+  return std::nullopt;
+}
+
+constexpr CallKeyReply kCallKeyReplies[] = {
+    // Up edits the QSO before the log window's anchor, Down the one at it.
+    {console::kKeyUp, console::kKeyUp,
+     [](LoggerState& st, int) -> Reply { return EditFromCallField(st, st.logging.logWindowAnchor - 1); }},
+    {console::kKeyDown, console::kKeyDown,
+     [](LoggerState& st, int) -> Reply { return EditFromCallField(st, st.logging.logWindowAnchor); }},
+    {console::kKeyHome, console::kKeyPgUp, ScrollFromCallField},
+    {console::kKeyEnd, console::kKeyEnd, ScrollFromCallField},
+    {console::kKeyPgDn, console::kKeyPgDn, ScrollFromCallField},
+    {console::kKeyF1, console::kKeyF2,
+     [](LoggerState& st, int) -> Reply {
+       st.logging.provinceBandChanged = true;
+       DrawProvinceWindow(st);
+       return std::nullopt;
+     }},
+    {console::kKeyF3, console::kKeyF3, [](LoggerState&, int) -> Reply { return std::nullopt; }},
+    {console::kKeyF4, console::kKeyF5,
+     [](LoggerState& st, int key) -> Reply {
+       CycleMultiplierWindow(st, key);
+       return std::nullopt;
+     }},
+    {console::kKeyF6, console::kKeyF6,
+     [](LoggerState& st, int) -> Reply {
+       DrawCountryWindow(st);
+       return std::nullopt;
+     }},
+    {console::kKeyF7, console::kKeyF7,
+     [](LoggerState& st, int) -> Reply {
+       EnterSkedFromCallField(st);
+       return std::nullopt;
+     }},
+    {console::kKeyF8, console::kKeyF8,
+     [](LoggerState& st, int) -> Reply {
+       ShowSkedWindow(st);
+       return std::nullopt;
+     }},
+    // The super-check partial window: calls beginning with the text ("=",
+    // Alt+U and ","), or ending with it (".").
+    {console::kKeyCodeSuperCheck, console::kKeyCodeSuperCheck,
+     [](LoggerState& st, int) -> Reply {
+       // With SUPER off the key turns the one-off search of MASTER.DTA on or off.
+       if (st.tk.settings.scpEnabled != 1) st.scp.oneOffSearch = !st.scp.oneOffSearch;
+       ShowScpWindow(st, 0);
+       return std::nullopt;
+     }},
+    {console::kKeyCodeComma, console::kKeyCodeComma,
+     [](LoggerState& st, int) -> Reply {
+       ShowScpWindow(st, 0);
+       return std::nullopt;
+     }},
+    {console::kKeyCodeDot, console::kKeyCodeDot,
+     [](LoggerState& st, int) -> Reply {
+       ShowScpWindow(st, 1);
+       return std::nullopt;
+     }},
+    {console::kKeyF9, console::kKeyF9,
+     [](LoggerState& st, int) -> Reply {
+       ShowWorkedBefore(st);
+       return std::nullopt;
+     }},
+    {console::kKeyF10, console::kKeyF10,
+     [](LoggerState& st, int) -> Reply {
+       ShowQuickMemory(st);
+       return std::nullopt;
+     }},
+    // The keyer asked for the QSO to be wiped.
+    {kWipeKeyCode, std::numeric_limits<int>::max(), [](LoggerState& st, int) -> Reply { return WipeQso(st); }},
+};
+
+const CallKeyReply* FindCallKeyReply(int key) {
+  for (const CallKeyReply& r : kCallKeyReplies)
+    if (key >= r.low && key <= r.high) return &r;
+  return nullptr;
+}
+
 }  // namespace
 
 EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
@@ -294,7 +382,7 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
     }
     RunFieldTimers(st);
 
-    if (action == 6 || action == 7) {
+    if (action == console::kKeyerSpeedDown || action == console::kKeyerSpeedUp) {
       AdjustKeyerSpeed(st);
       continue;
     }
@@ -319,27 +407,27 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
       f.inputIsNumber = 0;
       return EnterInCallField(st);
     }
-    if (action == 10) {
+    if (action == console::kKeyerQuit) {
       // As typed, QUIT reaches the dispatcher through the recogniser.
       f.inputText = console::RecogniseTypedCommand("QUIT").text;
       f.inputExitCode = console::FIELD_EXIT_ENTER;
       f.inputIsNumber = 0;
       return EnterInCallField(st);
     }
-    if (action == 11) {
+    if (action == console::kKeyerHelp) {
       ShowHelpFromCallField(st);
       DrawLogWindow(st);
       continue;
     }
-    if (action == 15) {
+    if (action == console::kKeyerTune) {
       RunTune(st);
       tk.color(tk.deskColour, tk.deskColour);
       tk.printAt(25, 1, std::string(40, ' '));
       continue;
     }
-    if (action != 0) {
-      RunEntryKeyerAction(st);
-      if (f.inputKeyCode > 999) return WipeQso(st);
+    if (action != console::kKeyerActionNone) {
+      RunKeyerAction(st);
+      if (f.inputKeyCode >= kWipeKeyCode) return WipeQso(st);
       continue;
     }
     if (exit >= console::FIELD_EXIT_ENTER) CatchUpChangeProcessing(st);
@@ -347,55 +435,10 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
       tk.enteredCall = WithoutBlanks(f.inputText);
       return ActOnCommandEnding(st, DispatchTypedCommand(st, f), exit);
     }
-    if (key == kKeyUp || key == kKeyDown) {
-      return EditFromCallField(st, key == kKeyUp ? ls.logWindowAnchor - 1 : ls.logWindowAnchor);
-    }
-    if (key == kKeyPgUp || key == kKeyHome || key == kKeyPgDn || key == kKeyEnd) {
-      ScrollLogWindow(st, key);
-      tk.enteredCall.clear();
-      f.inputText.clear();
+    if (const CallKeyReply* reply = FindCallKeyReply(key)) {
+      if (std::optional<EntryStep> next = reply->act(st, key)) return *next;
       continue;
     }
-    if (key == 59 || key == 60) {
-      ls.provinceBandChanged = true;
-      DrawProvinceWindow(st);
-      continue;
-    }
-    if (key == 61) continue;
-    if (key == 62 || key == 63) {
-      CycleMultiplierWindow(st, key);
-      continue;
-    }
-    if (key == 64) {
-      DrawCountryWindow(st);
-      continue;
-    }
-    if (key == 65) {
-      EnterSkedFromCallField(st);
-      continue;
-    }
-    if (key == 66) {
-      ShowSkedWindow(st);
-      continue;
-    }
-    if (key == console::kKeyCodeSuperCheck || key == console::kKeyCodeComma) {
-      if (key == console::kKeyCodeSuperCheck && tk.settings.scpEnabled != 1) st.scp.oneOffSearch = !st.scp.oneOffSearch;
-      ShowScpWindow(st, 0);
-      continue;
-    }
-    if (key == console::kKeyCodeDot) {
-      ShowScpWindow(st, 1);
-      continue;
-    }
-    if (key == console::kKeyCodeF9) {
-      ShowWorkedBefore(st);
-      continue;
-    }
-    if (key == 68) {
-      ShowQuickMemory(st);
-      continue;
-    }
-    if (key > 999) return WipeQso(st);
     if (exit == console::FIELD_EXIT_NONE) {
       OnCallFieldChanged(st);
       continue;

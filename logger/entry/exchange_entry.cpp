@@ -6,7 +6,6 @@
 #include "console/field/field_input.h"
 #include "logger/beep.h"
 #include "logger/entry/commit_qso.h"
-#include "logger/entry/entry_keyer_action.h"
 #include "logger/entry/exchange_checks.h"
 #include "logger/logger_state.h"
 #include "logger/windows/logging_hooks.h"
@@ -47,12 +46,12 @@ AfterInput AfterFieldInput(LoggerState& st) {
   console::Toolkit& tk = st.tk;
   console::FieldArgs& f = tk.fieldArgs;
   console::FieldInputState& fi = tk.fieldInput;
-  if (f.inputKeyCode == console::kKeyCodeF9) {
+  if (f.inputKeyCode == console::kKeyF9) {
     ShowWorkedBefore(st);
     return AfterInput::kAgain;
   }
   if (fi.keyerAction != 0) {
-    RunEntryKeyerAction(st);
+    RunKeyerAction(st);
     if (f.inputKeyCode > 999) return AfterInput::kWipe;
     return AfterInput::kAgain;
   }

@@ -28,7 +28,7 @@ struct ScrollCode {
 };
 // Home, End, PgUp, PgDn; the edit mode's follow codes are handled apart
 // because they depend on the edited QSO.
-constexpr std::array<ScrollCode, 4> kScrollCodes = {{{71, -50}, {79, 50}, {73, -6}, {81, 6}}};
+constexpr std::array<ScrollCode, 4> kScrollCodes = {{{console::kKeyHome, -50}, {console::kKeyEnd, 50}, {console::kKeyPgUp, -6}, {console::kKeyPgDn, 6}}};
 
 constexpr std::array<std::string_view, 6> kBandTexts = {" 10m  ", " 15m  ", " 20m  ", " 40m  ", " 80m  ", "160m  "};
 

@@ -25,10 +25,10 @@ constexpr int kRightCols = 35;
 constexpr int kYellow = 14;
 constexpr int kBrightWhite = 15;
 constexpr int kLightRed = 12;
-constexpr int kKeyF1 = 59;
-constexpr int kKeyF2 = 60;
-constexpr int kKeyF4 = 62;
-constexpr int kKeyF5 = 63;
+using console::kKeyF1;
+using console::kKeyF2;
+using console::kKeyF4;
+using console::kKeyF5;
 constexpr int kKeyBandChanged = 100;
 constexpr int kCountryListEnd = 47;  // a DX entrant's country table splits here
 

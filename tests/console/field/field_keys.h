@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "console/field/field_args.h"
 #include "platform/console.h"
 #include "platform/test_console.h"
 
@@ -16,26 +17,33 @@ inline KeyEvent Char(uint8_t ch, uint32_t state = 0) {
   e.controlKeyState |= state;
   return e;
 }
-// The grey cursor block: Up 72, Down 80, Left 75, Right 77, Home 71, End 79,
-// PgUp 73, PgDn 81, Insert 82, Delete 83.
+// The grey cursor block: its scan codes are its extended codes.
 inline KeyEvent Grey(uint8_t code) { return Ext(code, code, platform::kEnhanced); }
-inline KeyEvent Up() { return Grey(72); }
-inline KeyEvent Down() { return Grey(80); }
-inline KeyEvent Left() { return Grey(75); }
-inline KeyEvent Right() { return Grey(77); }
-inline KeyEvent Home() { return Grey(71); }
-inline KeyEvent End() { return Grey(79); }
-inline KeyEvent PgUp() { return Grey(73); }
-inline KeyEvent PgDn() { return Grey(81); }
-inline KeyEvent Insert() { return Grey(82); }
-inline KeyEvent Delete() { return Grey(83); }
+inline KeyEvent Up() { return Grey(console::kKeyUp); }
+inline KeyEvent Down() { return Grey(console::kKeyDown); }
+inline KeyEvent Left() { return Grey(console::kKeyLeft); }
+inline KeyEvent Right() { return Grey(console::kKeyRight); }
+inline KeyEvent Home() { return Grey(console::kKeyHome); }
+inline KeyEvent End() { return Grey(console::kKeyEnd); }
+inline KeyEvent PgUp() { return Grey(console::kKeyPgUp); }
+inline KeyEvent PgDn() { return Grey(console::kKeyPgDn); }
+inline KeyEvent Insert() { return Grey(console::kKeyInsert); }
+inline KeyEvent Delete() { return Grey(console::kKeyDelete); }
+// F1..F10 have their extended codes as scan codes; F11 and F12 scan 87 and 88.
 inline KeyEvent F(int n, uint32_t state = 0) {
-  if (n == 11) return Ext(133, 87, state);
-  if (n == 12) return Ext(134, 88, state);
-  return Ext(static_cast<uint8_t>(58 + n), static_cast<uint16_t>(58 + n), state);
+  if (n == 11) return Ext(console::kKeyF11, 87, state);
+  if (n == 12) return Ext(console::kKeyF12, 88, state);
+  const int code = console::kKeyF1 + n - 1;
+  return Ext(static_cast<uint8_t>(code), static_cast<uint16_t>(code), state);
 }
-inline KeyEvent ShiftF(int n) { return Ext(static_cast<uint8_t>(83 + n), static_cast<uint16_t>(58 + n), platform::kShift); }
-inline KeyEvent AltF(int n) { return Ext(static_cast<uint8_t>(103 + n), static_cast<uint16_t>(58 + n), platform::kLeftAlt); }
+inline KeyEvent ShiftF(int n) {
+  return Ext(static_cast<uint8_t>(console::kKeyShiftF1 + n - 1), static_cast<uint16_t>(console::kKeyF1 + n - 1),
+             platform::kShift);
+}
+inline KeyEvent AltF(int n) {
+  return Ext(static_cast<uint8_t>(console::kKeyAltF1 + n - 1), static_cast<uint16_t>(console::kKeyF1 + n - 1),
+             platform::kLeftAlt);
+}
 // Alt and a letter: the DOS extended code is the letter's scan code.
 inline KeyEvent Alt(char lower) {
   uint16_t scan = platform::ScanCodeForChar(static_cast<uint8_t>(lower));
@@ -48,7 +56,7 @@ inline KeyEvent Keypad(int n) {
 }
 inline KeyEvent KeypadMinus() { return KeyEvent{74, '-', 0, 0}; }
 inline KeyEvent KeypadEnter() { return KeyEvent{28, '\r', 0, platform::kEnhanced}; }
-inline KeyEvent ShiftTab() { return Ext(15, 15, platform::kShift); }
+inline KeyEvent ShiftTab() { return Ext(console::kKeyShiftTab, 15, platform::kShift); }
 inline KeyEvent CtrlEnter() { return KeyEvent{28, '\n', 0, platform::kLeftCtrl}; }
 inline KeyEvent ShiftEnter() { return KeyEvent{28, '\r', 0, platform::kShift}; }
 inline KeyEvent Esc() { return Char(27); }
