@@ -241,6 +241,8 @@ void LookUpCallCountry(LoggerState& st) {
   int heading = kNoHeading;
   CalcBeamHeading(from, theirs, heading);
   q.headingText.clear();
+  // A call without a heading has no distance either: never the previous call's.
+  ls.lastDistanceKm = 0;
   if (heading != kNoHeading) {
     char text[8];
     std::snprintf(text, sizeof text, "%03d", heading);

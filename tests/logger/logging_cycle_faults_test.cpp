@@ -368,6 +368,54 @@ const CycleCase kEntryKeyCases[] = {
      }},
 };
 
+// Screen texts that must not keep what an earlier text left.
+const CycleCase kScreenCases[] = {
+    {"a call of the own country shows no distance of the call before", 20, "DL1OWN", Nothing,
+     [](LoggingWorld& w) {
+       w.typeCall("G4ABC");
+       w.screen.checkpoint("far");
+       w.screen.esc();
+       w.screen.idle(12);
+       w.typeCall("DL2XX");
+       w.screen.checkpoint("own country");
+       w.screen.esc();
+       w.end();
+     },
+     [](LoggingWorld& w) {
+       EXPECT_EQ(w.screen.rowAt("far", 1).find(" 0 km"), std::string::npos) << w.screen.rowAt("far", 1);
+       EXPECT_NE(w.screen.rowAt("own country", 1).find(" - 0 km"), std::string::npos)
+           << w.screen.rowAt("own country", 1);
+     }},
+
+    {"SHOW off takes the key-diagnostics panel away", 20, "ZQ1ABC", Nothing,
+     [](LoggingWorld& w) {
+       w.line("SHOW");
+       w.screen.type("X");
+       w.screen.checkpoint("panel");
+       w.screen.key(keys::Backspace());
+       w.line("SHOW");
+       w.screen.checkpoint("off");
+       w.end();
+     },
+     [](LoggingWorld& w) {
+       EXPECT_NE(w.screen.rowAt("panel", 5).find("Scan Code"), std::string::npos);
+       for (int row = 2; row <= 9; ++row) EXPECT_EQ(w.screen.rowAt("off", row).find("Scan Code"), std::string::npos);
+       EXPECT_EQ(w.screen.rowAt("off", 5).find("Code Page"), std::string::npos);
+     }},
+};
+
+TEST(LoggingCycle, ScreenTexts) {
+  for (const CycleCase& c : kScreenCases) {
+    SCOPED_TRACE(c.fault);
+    LoggingWorld w(c.contestType, "CW", c.ownCall);
+    c.before(w);
+    w.load();
+    c.keys(w);
+    EXPECT_EQ(w.runLogging(), LoggingWorld::kEnded);
+    c.check(w);
+  }
+}
+
 TEST(LoggingCycle, EntryKeys) {
   for (const CycleCase& c : kEntryKeyCases) {
     SCOPED_TRACE(c.fault);
