@@ -29,6 +29,17 @@ logger::LogTables LogOf(const std::vector<std::string>& records) {
   return log;
 }
 
+// `count` QSOs on one band with the calls the format numbers.
+std::vector<std::string> NumberedCalls(int count, int band, const char* format) {
+  std::vector<std::string> records;
+  for (int i = 0; i < count; ++i) {
+    char call[16];
+    std::snprintf(call, sizeof call, format, i);
+    records.push_back(Qso(band, call));
+  }
+  return records;
+}
+
 std::string Entry(const std::string& call, const std::string& bands) {
   std::string e = call;
   e.resize(12, ' ');
@@ -77,13 +88,7 @@ TEST(BandLists, PastTheLimitEachNewCallReplacesTheLastEntry) {
 // The window: 22 calls a column, 44 a page; the 45th opens the next page.
 TEST(BandLists, PagesOfFortyFourEntriesInTwoColumns) {
   LoggingWorld w(19);
-  std::vector<std::string> records;
-  for (int i = 0; i < 45; ++i) {
-    char call[16];
-    std::snprintf(call, sizeof call, "K%02dLONGCALL", i);
-    records.push_back(Qso(1, call));
-  }
-  w.appendRecords(records);
+  w.appendRecords(NumberedCalls(45, 1, "K%02dLONGCALL"));
   w.load();
   w.screen.checkpoint("first page");
   w.screen.enter();
@@ -103,13 +108,7 @@ TEST(BandLists, PagesOfFortyFourEntriesInTwoColumns) {
 
 TEST(BandLists, PageUpShowsTheLastNinetyTwoAndEscStops) {
   LoggingWorld w(19);
-  std::vector<std::string> records;
-  for (int i = 0; i < 100; ++i) {
-    char call[16];
-    std::snprintf(call, sizeof call, "K%03dAB", i);
-    records.push_back(Qso(2, call));
-  }
-  w.appendRecords(records);
+  w.appendRecords(NumberedCalls(100, 2, "K%03dAB"));
   w.load();
   w.screen.extended(73);  // Page Up after the first page
   w.screen.checkpoint("after page up");

@@ -234,3 +234,34 @@ TEST(ProvinceCorrection, TheTypedProvinceReachesEveryQsoOfTheStation) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rewrite that cannot reach the disk changes nothing: the in-memory log,
+// its tallies and marks stay as they were, and the operator is told.
+TEST_F(HomeEntrantLog, AFailedRewriteLeavesTheLogAsItWas) {
+  w.end();
+  ASSERT_EQ(w.runLogging(), LoggingWorld::kEnded);
+  const logger::LogTables before = w.st.logTables;
+  const auto flags = w.st.countryBandFlags.entries;
+  const std::string file = w.contestFile();
+  w.st.contest.contestFilePath = w.dir.file("GONE/ZQA24.ALL");
+
+  logger::QsoEditValues v;
+  v.qsoNumber = 1;
+  v.call = "G4ABC";
+  v.rstSent = v.rstReceived = "599";
+  v.serial = "1   ";
+  logger::RescoreResult r;
+  EXPECT_FALSE(logger::ApplyQsoEdit(w.st, v, r));
+  EXPECT_EQ(w.st.logTables.qsoTable, before.qsoTable);
+  EXPECT_EQ(w.st.logTables.bandTallies, before.bandTallies);
+  EXPECT_EQ(w.st.logTables.totalPoints, before.totalPoints);
+  EXPECT_EQ(w.st.logTables.callBucketFirst, before.callBucketFirst);
+  EXPECT_EQ(w.st.countryBandFlags.entries, flags);
+  EXPECT_EQ(w.contestFile(), file);
+  w.con.present();
+  EXPECT_TRUE(w.screen.everShown(25, 2, " Cannot write ZQA24.ALL - check the disk "));
+}
+
+}  // namespace
