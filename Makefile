@@ -5,7 +5,7 @@ BUILD ?= build
 # ever removes this folder (it is ignored by git).
 CONTESTS ?= contests
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
-PACKAGES = cmake ninja-build g++ libncurses-dev googletest libgtest-dev libbenchmark-dev tmux pkg-config socat libhamlib-utils hamradio-files
+PACKAGES = cmake ninja-build g++ libncurses-dev googletest libgtest-dev libbenchmark-dev tmux pkg-config libasound2-dev libsndfile1-dev socat libhamlib-utils hamradio-files
 
 .PHONY: run test build programs configure deps contests checker clean
 
