@@ -83,13 +83,16 @@ TEST(QuickMemory, NothingIsStoredForADupeOrTheNoStoreKeyCode) {
   EXPECT_EQ(q.w.st.quickMemory.entries.size(), 1u);
 }
 
-// Two calls wiped from the entry line, then F10: the window lists them newest
-// at the bottom; Up and Enter take the older one back into the call field and
-// tune the radio to it.
-TEST(QuickMemory, RecallHandsTheCallBackAndTunesTheRadio) {
+// Two calls wiped from the entry line (Alt+W), then F10: the window lists
+// them newest at the bottom; Up and Enter take the older one back into the
+// call field and tune the radio to it.
+TEST(QuickMemory, WipedCallsAreRecalledIntoTheCallFieldAndTheRadio) {
   QuickMemoryWorld q;
-  q.storeAt("3.512.30", "G4ABC");
-  q.storeAt("3.525.00", "F5XYZ");
+  q.rig.shown = "3.512.30";
+  q.w.typeCall("G4ABC");
+  q.w.screen.extended(17);  // Alt+W: wipe
+  q.w.typeCall("F5XYZ");
+  q.w.screen.extended(17);
   q.w.screen.extended(68);  // F10
   q.w.screen.checkpoint("window");
   q.w.screen.extended(72, platform::kEnhanced);
@@ -101,7 +104,7 @@ TEST(QuickMemory, RecallHandsTheCallBackAndTunesTheRadio) {
   ASSERT_EQ(q.w.runLogging(), LoggingWorld::kEnded);
 
   EXPECT_NE(q.w.screen.rowAt("window", 1).find(" Quick Memory "), std::string::npos);
-  EXPECT_EQ(q.w.screen.textAt("window", 9, 4, 22), "   3.525.00   F5XYZ   ");
+  EXPECT_EQ(q.w.screen.textAt("window", 9, 4, 22), "   3.512.30   F5XYZ   ");
   EXPECT_EQ(q.w.screen.textAt("window", 8, 4, 22), "   3.512.30   G4ABC   ");
   EXPECT_EQ(q.w.screen.textAt("window", 2, 35, 7), "Up/Down");
   EXPECT_EQ(q.w.screen.textAt("handed back", 23, 18, 6), "G4ABC.");

@@ -152,16 +152,17 @@ TEST_F(HomeEntrantLog, CallCorrectionsRemarkTheDupesAndMultipliersOfLaterQsos) {
 }
 
 TEST_F(HomeEntrantLog, ReportAndSerialEditsRewriteOneRecordAndNoTally) {
-  w.line("2");  // QSO 2, a dupe: its serial
+  w.line("2");  // QSO 2, a dupe: its received report and its serial
   w.screen.tab();
+  w.screen.type("7");  // the cursor starts on the strength
   w.screen.tab();
-  w.screen.extended(79);  // End
+  w.screen.extended(79);
   w.screen.type(kBackspace);
   w.screen.type("9");
   w.screen.enter();
   w.end();
   ASSERT_EQ(w.runLogging(), LoggingWorld::kEnded);
-  EXPECT_EQ(w.qso(2), ExpectedQso("05", "DL1ABC", "599599", "0009", "", CountryText(w, "DL1ABC"), "D", "0002", " ", "00"));
+  EXPECT_EQ(w.qso(2), ExpectedQso("05", "DL1ABC", "599579", "0009", "", CountryText(w, "DL1ABC"), "D", "0002", " ", "00"));
   EXPECT_EQ(w.st.logTables.bandTally(5), (logger::BandTally{4, 2, 2, 4}));
   ExpectSameAsReload(w, "serial edit");
   const auto aud = AuditLines(w);
