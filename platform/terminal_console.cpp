@@ -1,5 +1,7 @@
 #include "platform/terminal_console.h"
 
+#include "platform/line_safety.h"
+
 #include <curses.h>
 #include <fcntl.h>
 #include <langinfo.h>
@@ -47,6 +49,8 @@ constexpr size_t kFatalSignalCount = sizeof(kFatalSignals) / sizeof(kFatalSignal
 void OnWindowChange(int) { gWindowChanged = 1; }
 
 void OnFatalSignal(int sig) {
+  // A crash must not leave a transmitter keyed.
+  DropKeyAndPttLines();
   if (gRestore.armed.exchange(false)) {
     ssize_t ignored = write(gRestore.outFd, gRestore.reset, gRestore.resetLength);
     (void)ignored;
