@@ -1,9 +1,8 @@
-// The menu's options, one entry point each. Options whose subsystem is not
-// built in this program yet say so on the message line and return to the
-// menu.
+// The menu's options, one entry point each.
 #pragma once
 
 #include "checker/checker_state.h"
+#include "checker/countries/make_country_files.h"
 #include "checker/editor/record_editor.h"
 #include "checker/reports/dupe_sheets.h"
 #include "checker/reports/log_export.h"
@@ -16,6 +15,5 @@ namespace checker {
 
 // Option 1; with state.menu.cabAnswerMark it stops before its first item.
 void MakeCabrilloLog(CheckerState& state);
-void MakeCountryFiles(CheckerState& state);        // "99"
 
 }  // namespace checker

@@ -15,6 +15,8 @@
 #include "logger/commands/help_viewer.h"
 #include "refdata/list_file.h"
 #include "logger/edit/qso_edit_state.h"
+#include "logger/windows/quick_memory.h"
+#include "logger/windows/sked_list.h"
 #include "logger/log/log_session.h"
 #include "logger/log/log_tables.h"
 #include "logger/entry/logging_state.h"
@@ -75,6 +77,8 @@ struct LoggerState {
   ProvinceTable provinceTable;
   ListTable listTable;
   SkedList skedList;
+  SkedEntryState skedEntry;
+  QuickMemoryState quickMemory;
 
   // The logging screen, its main loop and the QSO being entered.
   LoggingState logging;

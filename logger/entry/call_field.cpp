@@ -384,8 +384,9 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
       continue;
     }
     // The rig moved to another band, or its port failed: the word it hands
-    // over runs as a typed command.
-    if (const std::string word = st.rig->takePendingCommand(); !word.empty()) {
+    // over runs as a typed command (the rig is polled only while the field
+    // is empty, and the operator's typing is never replaced).
+    if (const std::string word = f.inputText.empty() ? st.rig->takePendingCommand() : ""; !word.empty()) {
       f.inputText = word;
       f.inputExitCode = console::FIELD_EXIT_ENTER;
       f.inputIsNumber = 0;
@@ -409,6 +410,7 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
       tk.printAt(25, 1, std::string(40, ' '));
       continue;
     }
+    if (RunRadioAction(st, action)) continue;
     if (action != console::kKeyerActionNone) {
       RunKeyerAction(st);
       if (f.inputKeyCode >= kWipeKeyCode) return WipeQso(st);

@@ -51,7 +51,7 @@ AfterInput AfterFieldInput(LoggerState& st) {
     return AfterInput::kAgain;
   }
   if (fi.keyerAction != 0) {
-    RunKeyerAction(st);
+    if (!RunRadioAction(st, fi.keyerAction)) RunKeyerAction(st);
     if (f.inputKeyCode > 999) return AfterInput::kWipe;
     return AfterInput::kAgain;
   }

@@ -14,9 +14,4 @@ namespace logger {
 
 
 
-void StoreInQuickMemory(LoggerState&, const std::string&) {}
-void ShowQuickMemory(LoggerState&) {}
-
-void EnterSkedFromCallField(LoggerState&) {}
-
 }  // namespace logger

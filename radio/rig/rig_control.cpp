@@ -213,7 +213,16 @@ void RigControl::decodeRigReply(const std::string& reply) {
 void RigControl::showRigFrequency() {
   const std::string text = RigFrequencyText(state.rigFrequencyHz);
   if (text.size() > 9) return;
-  if (text != state.lastRigFrequencyText) {
+  // The message line is cleared by much of the logging screen; a frequency
+  // wiped there is printed again even when it has not changed.
+  auto onScreen = [this, &text] {
+    for (size_t i = 0; i < text.size(); ++i) {
+      const platform::Cell c = tk_.con.cell(24 + tk_.screenRowOffset, 17 + tk_.screenColOffset + static_cast<int>(i));
+      if (c.ch != static_cast<uint8_t>(text[i])) return false;
+    }
+    return true;
+  };
+  if (text != state.lastRigFrequencyText || !onScreen()) {
     state.lastRigFrequencyText = text;
     tk_.color(tk_.deskColour, tk_.deskColour);
     tk_.printAt(25, 1, std::string(17, ' '));

@@ -167,12 +167,13 @@ TEST(CheckerMenu, Answers) {
     int endCode;  // -1: the pass returns to the menu
     int beeps;
     int keyTestMode;
-    std::string cabrilloKeys = "";  // what option 1 is answered with
+    std::string cabrilloKeys = "";  // what option 1 (or 99) is answered with
   };
-  // Option 1 first shows its help until a key; "CAB" stops there, "1" goes on
+  // Option 99 asks first and "N" leaves it. Option 1 first shows its help
+  // until a key; "CAB" stops there, "1" goes on
   // to the contest name, where END leaves the dialogue.
   const std::vector<Case> cases = {
-      {"3", -1, 0, 0},  {"99", -1, 0, 0}, {"11", -1, 1, 0},          {"W", -1, 1, 0},
+      {"3", -1, 0, 0},  {"99", -1, 0, 0, "N\r"}, {"11", -1, 1, 0},          {"W", -1, 1, 0},
       {"SHX", -1, 0, 1}, {"SH", -1, 0, 1}, {"CAB", -1, 0, 0, " "}, {"1", -1, 0, 0, " \x1b" "END\r"},
       {"9", -1, 0, 0},
   };

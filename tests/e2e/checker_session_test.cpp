@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "tests/support/exit_status.h"
 #include "tests/support/tmux_session.h"
 
 namespace {
@@ -18,21 +19,8 @@ namespace {
 using testing_support::TmuxOptions;
 using testing_support::TmuxSession;
 
-// Runs the program given as $0 and writes its exit status to the file $1:
-// tmux can mark a pane dead before it has the status of its program.
-constexpr const char* kStatusWrapper = "\"$0\"; echo $? > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"";
-
-// The exit status the wrapper wrote (waiting for it, briefly).
-std::string ExitStatus(const std::string& path) {
-  for (int i = 0; i < 300; ++i) {
-    if (auto text = platform::ReadWholeFile(path); text && !text->empty()) {
-      while (!text->empty() && text->back() == '\n') text->pop_back();
-      return *text;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return "";
-}
+using testing_support::ExitStatus;
+using testing_support::kStatusWrapper;
 
 // The farewell screen: its prompt shown and the submission notes gone. It
 // discards the keys typed before its prompt, so a moment is left for that.

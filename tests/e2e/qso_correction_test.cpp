@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "tests/support/exit_status.h"
 #include "tests/support/tmux_session.h"
 
 namespace {
@@ -17,18 +18,8 @@ namespace {
 using testing_support::TmuxOptions;
 using testing_support::TmuxSession;
 
-constexpr const char* kStatusWrapper = "\"$0\"; echo $? > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"";
-
-std::string ExitStatus(const std::string& path) {
-  for (int i = 0; i < 300; ++i) {
-    if (auto text = platform::ReadWholeFile(path); text && !text->empty()) {
-      while (!text->empty() && text->back() == '\n') text->pop_back();
-      return *text;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return "";
-}
+using testing_support::ExitStatus;
+using testing_support::kStatusWrapper;
 
 class QsoCorrection : public ::testing::Test {
  protected:

@@ -315,3 +315,17 @@ TEST(LoadRigParameterFiles, MissingCorruptOrUnsafeFilesAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShowRigFrequency, AFrequencyWipedFromTheMessageLineIsShownAgain) {
+  testing_support::RigWorld world;
+  testing_support::KenwoodEmulator radio;
+  world.radios("TS2000", radio);
+  world.rig.poll(false);
+  world.tk.printAt(25, 1, std::string(71, ' '));
+  world.rig.poll(false);
+  EXPECT_EQ(world.row25(18, 9), "14.025.00");
+}
+
+}  // namespace

@@ -152,16 +152,17 @@ TEST_F(HomeEntrantLog, CallCorrectionsRemarkTheDupesAndMultipliersOfLaterQsos) {
 }
 
 TEST_F(HomeEntrantLog, ReportAndSerialEditsRewriteOneRecordAndNoTally) {
-  w.line("2");  // QSO 2, a dupe: its serial
+  w.line("2");  // QSO 2, a dupe: its received report and its serial
   w.screen.tab();
+  w.screen.type("7");  // the cursor starts on the strength
   w.screen.tab();
-  w.screen.extended(79);  // End
+  w.screen.extended(79);
   w.screen.type(kBackspace);
   w.screen.type("9");
   w.screen.enter();
   w.end();
   ASSERT_EQ(w.runLogging(), LoggingWorld::kEnded);
-  EXPECT_EQ(w.qso(2), ExpectedQso("05", "DL1ABC", "599599", "0009", "", CountryText(w, "DL1ABC"), "D", "0002", " ", "00"));
+  EXPECT_EQ(w.qso(2), ExpectedQso("05", "DL1ABC", "599579", "0009", "", CountryText(w, "DL1ABC"), "D", "0002", " ", "00"));
   EXPECT_EQ(w.st.logTables.bandTally(5), (logger::BandTally{4, 2, 2, 4}));
   ExpectSameAsReload(w, "serial edit");
   const auto aud = AuditLines(w);
@@ -231,6 +232,37 @@ TEST(ProvinceCorrection, TheTypedProvinceReachesEveryQsoOfTheStation) {
   EXPECT_EQ(w.qso(1), ExpectedQso("05", "ON4XX", "599599", "5", "BR", "052", " MM", "0001", "*", "10"));
   EXPECT_EQ(w.qso(2), ExpectedQso("04", "ON4XX", "599599", "7", "BR", "052", " MM", "0002", "*", "10"));
   ExpectSameAsReload(w, "province corrections");
+}
+
+}  // namespace
+
+namespace {
+
+// A rewrite that cannot reach the disk changes nothing: the in-memory log,
+// its tallies and marks stay as they were, and the operator is told.
+TEST_F(HomeEntrantLog, AFailedRewriteLeavesTheLogAsItWas) {
+  w.end();
+  ASSERT_EQ(w.runLogging(), LoggingWorld::kEnded);
+  const logger::LogTables before = w.st.logTables;
+  const auto flags = w.st.countryBandFlags.entries;
+  const std::string file = w.contestFile();
+  w.st.contest.contestFilePath = w.dir.file("GONE/ZQA24.ALL");
+
+  logger::QsoEditValues v;
+  v.qsoNumber = 1;
+  v.call = "G4ABC";
+  v.rstSent = v.rstReceived = "599";
+  v.serial = "1   ";
+  logger::RescoreResult r;
+  EXPECT_FALSE(logger::ApplyQsoEdit(w.st, v, r));
+  EXPECT_EQ(w.st.logTables.qsoTable, before.qsoTable);
+  EXPECT_EQ(w.st.logTables.bandTallies, before.bandTallies);
+  EXPECT_EQ(w.st.logTables.totalPoints, before.totalPoints);
+  EXPECT_EQ(w.st.logTables.callBucketFirst, before.callBucketFirst);
+  EXPECT_EQ(w.st.countryBandFlags.entries, flags);
+  EXPECT_EQ(w.contestFile(), file);
+  w.con.present();
+  EXPECT_TRUE(w.screen.everShown(25, 2, " Cannot write ZQA24.ALL - check the disk "));
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// The exit status of a program run in tmux: tmux can mark a pane dead before
+// it has the status of its program, so a wrapper writes it to a file.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "platform/files.h"
+
+namespace testing_support {
+
+// Runs the program given as $0 and writes its exit status to the file $1.
+inline constexpr const char* kStatusWrapper = "\"$0\"; echo $? > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"";
+
+// The exit status the wrapper wrote (waiting for it, briefly).
+inline std::string ExitStatus(const std::string& path) {
+  for (int i = 0; i < 300; ++i) {
+    if (auto text = platform::ReadWholeFile(path); text && !text->empty()) {
+      while (!text->empty() && text->back() == '\n') text->pop_back();
+      return *text;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return "";
+}
+
+}  // namespace testing_support
