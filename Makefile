@@ -2,7 +2,7 @@
 # and runs every test.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
-PACKAGES = cmake ninja-build g++ libncurses-dev googletest libgtest-dev libbenchmark-dev tmux pkg-config socat libhamlib-utils hamradio-files
+PACKAGES = cmake ninja-build g++ libncurses-dev googletest libgtest-dev libbenchmark-dev tmux pkg-config libasound2-dev libsndfile1-dev socat libhamlib-utils hamradio-files
 
 .PHONY: run test build deps demo checker clean
 

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -45,7 +46,9 @@ std::string PseudoTerminal::readFromSlave() {
   return out;
 }
 
-void PseudoTerminal::writeToSlave(std::string_view bytes) {
+void PseudoTerminal::writeToSlave(std::string_view bytes, bool waitArrived) {
+  int before = 0;
+  if (waitArrived) ioctl(slaveKeep_, FIONREAD, &before);
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = write(master_, bytes.data() + done, bytes.size() - done);
@@ -54,6 +57,12 @@ void PseudoTerminal::writeToSlave(std::string_view bytes) {
     } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
       return;
     }
+  }
+  for (int i = 0; waitArrived && i < 1000; ++i) {
+    int now = 0;
+    ioctl(slaveKeep_, FIONREAD, &now);
+    if (now >= before + static_cast<int>(bytes.size())) break;
+    usleep(1000);
   }
 }
 

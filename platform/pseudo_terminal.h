@@ -20,7 +20,9 @@ class PseudoTerminal {
   const std::string& slavePath() const { return slavePath_; }
   // What the program wrote to its port so far (never blocks).
   std::string readFromSlave();
-  void writeToSlave(std::string_view bytes);
+  // With `waitArrived`, returns once the bytes stand in the slave's input
+  // (a pseudo-terminal hands them over asynchronously), at most a second.
+  void writeToSlave(std::string_view bytes, bool waitArrived = false);
   // Whether the master has bytes from the program within `timeoutMs`.
   bool waitReadable(int timeoutMs);
   // The slave's line settings as the program left them.

@@ -273,9 +273,8 @@ void CwKeyer::sendCwCharacter(const CwToken& token) {
     } else {
       sendElement(dash ? timing.dashUnits : timing.markUnits);
     }
-    // An Esc during the first two dots of "?" is not taken: the sign is
-    // always sent whole from there.
-    if (c == '?' && k == 1) state.cwAborted = 0;
+    // An Esc during the first two dots of "?" is not taken.
+    if (c == '?' && k < 2) state.cwAborted = 0;
     if (state.cwAborted == 1) break;
   }
   sendLetterSpace();
@@ -541,10 +540,15 @@ void CwKeyer::playVoiceMessage(int keyCode, const std::string& workDir) {
   selectLptPort();
   setPtt(true);
   tk_.con.present();
-  if (devices_.sound->playWav(path, s.pttEnabled == 1) != platform::SoundResult::kOk) devices_.sound->stop();
+  const platform::SoundResult played = devices_.sound->playWav(path, s.pttEnabled == 1);
+  if (played != platform::SoundResult::kOk) devices_.sound->stop();
   // PTT comes down however the play ended.
   setPtt(false);
   s.pttEnabled = savedPtt;
+  if (played == platform::SoundResult::kNoDevice) {
+    tk_.color(12, tk_.deskColour);
+    tk_.printAt(25, 2, " Sound not available ");
+  }
 }
 
 void CwKeyer::keyboardMode(const std::function<MacroValues()>& valuesFor) {

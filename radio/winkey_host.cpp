@@ -12,10 +12,11 @@ uint8_t Byte(int v) { return static_cast<uint8_t>(v & 0xFF); }
 
 bool IsPrintable(unsigned char c) { return c >= 0x20 && c <= 0x7E; }
 
-// The one-letter answer right after " WinKey Speed - Control by Pot or Keyboard ".
+// The one-letter answer right after " WinKey Speed - Control by Pot or Keyboard ",
+// which starts the message line: 43 characters do not fit from column 45.
 console::FieldRequest SpeedControlField(const console::Toolkit& tk) {
   return console::FieldRequest{.text = tk.settings.winkeySpeedControl, .mode = "U", .minLen = 1, .maxLen = 1,
-                               .row = 25, .col = 45 + 27 + 16, .cursor = 1, .insertMode = std::nullopt, .qsoNumber = 0, .foreColour = tk.logColour,
+                               .row = 25, .col = 1 + 43, .cursor = 1, .insertMode = std::nullopt, .qsoNumber = 0, .foreColour = tk.logColour,
                                .backColour = tk.deskColour, .cabrilloField = false, .fylkesTest = false};
 }
 
@@ -203,7 +204,7 @@ void WinKeyHost::setSpeedControl() {
   for (;;) {
     console::ResetMessageLine(tk_);
     tk_.color(tk_.logColour, tk_.deskColour);
-    tk_.printAt(25, 45, " WinKey Speed - Control by ");
+    tk_.printAt(25, 1, " WinKey Speed - Control by ");
     tk_.color(15, tk_.deskColour);
     tk_.print("P");
     tk_.color(tk_.logColour, tk_.deskColour);

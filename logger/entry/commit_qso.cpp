@@ -64,7 +64,11 @@ void SendEndOfQsoMessage(LoggerState& st) {
   console::Toolkit& tk = st.tk;
   console::FieldInputState& fi = tk.fieldInput;
   if (ModeIsCw(st) && tk.esmOn) {
-    if (!fi.esmCall.empty() && fi.esmCall != tk.enteredCall) tk.enteredCall = fi.esmCall;
+    if (!fi.esmCall.empty() && fi.esmCall != tk.enteredCall) {
+      tk.enteredCall = fi.esmCall;
+      // The call was corrected after it went out: the next message starts with it.
+      if (fi.searchPounceMode == 0) st.keyer->requestCallResend();
+    }
     fi.keyerAction = 2;
     SendKeyerMessage(st, fi.searchPounceMode == 0 ? 106 : 109);
     tk.fieldArgs.inputExitCode = 1;
