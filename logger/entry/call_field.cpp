@@ -36,12 +36,6 @@ struct AmbiguousRange {
 };
 constexpr AmbiguousRange kEditOrQsyRanges[] = {{1800, 2000}, {3500, 4000}, {7000, 7300}};
 
-std::string WithoutBlanks(std::string_view text) {
-  std::string out(text);
-  std::erase(out, ' ');
-  return out;
-}
-
 void SendMessage(LoggerState& st, int keyCode) {
   st.tk.fieldInput.keyerAction = console::kKeyerSendMessage;
   SendKeyerMessage(st, keyCode);
@@ -104,14 +98,7 @@ void RunFieldTimers(LoggerState& st) {
   tk.idleWaitMs = IdleWaitMs(st, now);
 }
 
-EntryStep WipeQso(LoggerState& st) {
-  console::Toolkit& tk = st.tk;
-  StoreInQuickMemory(st, WithoutBlanks(tk.fieldArgs.inputText));
-  console::ResetMessageLine(tk);
-  st.logging.summaryRefreshCountdown = 0;
-  if (tk.winkeyClearBuffer && tk.settings.winkeyEnabled == 1) tk.winkeyClearBuffer();
-  return EntryStep::kNewEntry;
-}
+EntryStep WipeFromCallField(LoggerState& st) { return WipeQso(st, WithoutBlanks(st.tk.fieldArgs.inputText)); }
 
 void FinishQsoEditing(LoggerState& st) {
   console::Toolkit& tk = st.tk;
@@ -327,7 +314,7 @@ constexpr CallKeyReply kCallKeyReplies[] = {
        return std::nullopt;
      }},
     // The keyer asked for the QSO to be wiped.
-    {kWipeKeyCode, std::numeric_limits<int>::max(), [](LoggerState& st, int) -> Reply { return WipeQso(st); }},
+    {kWipeKeyCode, std::numeric_limits<int>::max(), [](LoggerState& st, int) -> Reply { return WipeFromCallField(st); }},
 };
 
 const CallKeyReply* FindCallKeyReply(int key) {
@@ -442,7 +429,7 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
     if (RunRadioAction(st, action)) continue;
     if (action != console::kKeyerActionNone) {
       RunKeyerAction(st);
-      if (f.inputKeyCode >= kWipeKeyCode) return WipeQso(st);
+      if (f.inputKeyCode >= kWipeKeyCode) return WipeFromCallField(st);
       continue;
     }
     if (exit >= console::FIELD_EXIT_ENTER) CatchUpChangeProcessing(st);
@@ -468,6 +455,15 @@ EntryStep EnterTypedWord(LoggerState& st) {
   f.inputIsNumber = 0;
   f.inputExitCode = console::FIELD_EXIT_ENTER;
   return EnterInCallField(st);
+}
+
+EntryStep WipeQso(LoggerState& st, const std::string& call) {
+  console::Toolkit& tk = st.tk;
+  StoreInQuickMemory(st, call);
+  console::ResetMessageLine(tk);
+  st.logging.summaryRefreshCountdown = 0;
+  if (tk.winkeyClearBuffer && tk.settings.winkeyEnabled == 1) tk.winkeyClearBuffer();
+  return EntryStep::kNewEntry;
 }
 
 EntryStep AcceptCall(LoggerState& st, int exitCode) {
