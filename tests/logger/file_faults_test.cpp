@@ -125,7 +125,7 @@ TEST_P(EveryWriter, KeepsItsFilesWholeUnderEachFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Logger, EveryWriter, ::testing::ValuesIn(kWriters),
-                         [](const ::testing::TestParamInfo<Writer>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Writer>& p) { return std::string(p.param.name); });
 
 TEST_F(FileFaults, AFailedQsoAppendSaysSoUntilAKeyIsPressed) {
   screen.esc();
