@@ -7,7 +7,7 @@ CONTESTS ?= contests
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 PACKAGES = cmake ninja-build g++ libncurses-dev googletest libgtest-dev libbenchmark-dev tmux pkg-config libasound2-dev libsndfile1-dev socat libhamlib-utils hamradio-files
 
-.PHONY: run test build programs configure deps contests checker clean
+.PHONY: run test build programs configure deps contests checker clean fuzz
 
 # ARGS goes to the logger's command line: `make run ARGS=ZQA24` opens that contest.
 run: contests
@@ -35,6 +35,16 @@ contests: programs
 
 deps:
 	@tools/install-deps $(PACKAGES)
+
+# The fuzz targets as libFuzzer programs, in their own clang build; run one
+# with e.g. `build-fuzz/tests/fuzz/country_file_fuzz tests/fuzz/corpus/country_file`.
+FUZZ_BUILD ?= build-fuzz
+fuzz:
+	@if ! command -v clang++ >/dev/null 2>&1; then echo "make fuzz: clang++ is not installed; skipping the libFuzzer build"; exit 0; fi; \
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DQMT_LIBFUZZER=ON \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer" \
+	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" && \
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(patsubst tests/fuzz/%.cpp,%,$(wildcard tests/fuzz/*_fuzz.cpp))
 
 clean:
 	rm -rf $(BUILD)
