@@ -17,6 +17,7 @@
 #include "console/settings.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/tones.h"
 
 namespace console {
@@ -69,6 +70,10 @@ struct Toolkit {
   platform::Console& con;
   platform::Clock& clock;
   platform::Tones& tones;
+  // Every write of the program goes through this backend; a test puts one
+  // there that fails chosen writes.
+  platform::FileBackend* fileBackend = &platform::SystemFileBackend();
+  platform::FileBackend& files() const { return *fileBackend; }
 
   // Screen origin: both offsets equal the border width (0..3).
   int screenRowOffset = 0;
@@ -154,6 +159,11 @@ struct Toolkit {
     locate(row, col);
     con.write(text);
   }
+  // How long the callsign field may sleep between looks at the keyboard once
+  // the text it returned last is processed: the logger sets it to the time
+  // until its next due poll. The first five turns after a key stay 1 ms.
+  int64_t idleWaitMs = 1;
+
   // Every pause shows what was drawn first.
   void pause(int64_t ms) {
     con.present();

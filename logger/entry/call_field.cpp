@@ -59,6 +59,18 @@ int64_t MillisecondsSinceMidnight(platform::Clock& clock) {
   return ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.millisecond;
 }
 
+// How long the callsign field may sleep between keys: until the next idle
+// tick or WinKey poll falls due (each runs once its period is exceeded), at
+// most a second, so that the midnight check and the clock never wait longer.
+int64_t IdleWaitMs(const LoggerState& st, int64_t now) {
+  constexpr int64_t kLongestWait = 1000;
+  if (st.tk.settings.onlineMode == 0) return kLongestWait;
+  const LoggingState& ls = st.logging;
+  const int64_t tick = ls.lastTickMs + st.tk.settings.pollTimeMs + 1 - now;
+  const int64_t winkey = ls.lastWinkeyPollMs + 2001 - now;
+  return std::clamp<int64_t>(std::min(tick, winkey), 1, kLongestWait);
+}
+
 void RunFieldTimers(LoggerState& st) {
   console::Toolkit& tk = st.tk;
   LoggingState& ls = st.logging;
@@ -83,6 +95,7 @@ void RunFieldTimers(LoggerState& st) {
     RunIdleTick(st);
     if (tk.fieldArgs.inputText.empty()) PollRig(st);
   }
+  tk.idleWaitMs = IdleWaitMs(st, now);
 }
 
 EntryStep WipeFromCallField(LoggerState& st) { return WipeQso(st, WithoutBlanks(st.tk.fieldArgs.inputText)); }
