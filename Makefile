@@ -20,7 +20,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 demo: build
-	tools/make-demo $(BUILD)/demo $(BUILD)/qmt-master-dta
+	tools/make-demo $(BUILD)/demo $(BUILD)/qmt-master-dta $(BUILD)/qmt-country-files
 
 deps:
 	@tools/install-deps $(PACKAGES)
