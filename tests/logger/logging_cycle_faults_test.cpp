@@ -108,7 +108,7 @@ const CycleCase kCycleCases[] = {
        ASSERT_EQ(w.qsoCount(), 3);
        for (int n = 1; n <= 3; ++n) {
          SCOPED_TRACE(n);
-         EXPECT_EQ(Country(w.qso(n)), "088");
+         EXPECT_EQ(Country(w.qso(n)), "094");
          EXPECT_EQ(Marks(w.qso(n)), "  M");
          EXPECT_EQ(Points(w.qso(n)), "02");
        }
