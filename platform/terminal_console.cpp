@@ -442,6 +442,9 @@ void TerminalConsoleBackend::present(const Page& page, const CursorState& cursor
 std::optional<KeyEvent> TerminalConsoleBackend::peekKey() {
   if (!impl_->active) return std::nullopt;
   impl_->pump();
+  // Keys typed while the notice hides the screen wait in the decoder: the
+  // operator cannot see what they would do.
+  if (impl_->tooSmall) return std::nullopt;
   auto e = impl_->decoder.peek();
   if (e) e->controlKeyState |= impl_->ledState();
   return e;

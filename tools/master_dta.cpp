@@ -2,7 +2,7 @@
 // in the MASTER.SCP form (one call a line, "#" lines are comments), such as
 // the one Debian's hamradio-files ships.
 //
-//   qmt-master-dta /usr/share/hamradio-files/MASTER.SCP build/demo/MASTER.DTA
+//   qmt-master-dta /usr/share/hamradio-files/MASTER.SCP contests/MASTER.DTA
 #include <cstdio>
 #include <string>
 #include <vector>
