@@ -9,8 +9,9 @@ PACKAGES = cmake ninja-build g++ libncurses-dev googletest libgtest-dev libbench
 
 .PHONY: run test build programs configure deps contests checker clean
 
+# ARGS goes to the logger's command line: `make run ARGS=ZQA24` opens that contest.
 run: contests
-	cd $(CONTESTS) && $(abspath $(BUILD))/qmt
+	cd $(CONTESTS) && $(abspath $(BUILD))/qmt $(ARGS)
 
 checker: contests
 	cd $(CONTESTS) && $(abspath $(BUILD))/qmcheck
