@@ -63,8 +63,8 @@ struct PrioritySwitch {
 };
 
 struct Toolkit {
-  Toolkit(platform::Console& console, platform::Clock& clock, platform::Tones& tones)
-      : con(console), clock(clock), tones(tones) {}
+  Toolkit(platform::Console& console, platform::Clock& programClock, platform::Tones& programTones)
+      : con(console), clock(programClock), tones(programTones) {}
 
   platform::Console& con;
   platform::Clock& clock;

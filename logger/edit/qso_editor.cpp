@@ -310,9 +310,9 @@ EditEnd EditOneQso(LoggerState& st, int& step, int& auditAction) {
       if (fi.setDupeMode >= 2 && fi.setDupeMode <= 4) {
         const int request = fi.setDupeMode;
         fi.setDupeMode = 1;
-        RescoreResult r;
-        ChangeQsoBand(st, n, request, r);
-        return r.changed ? EditEnd::kBandChanged : EditEnd::kReopen;
+        RescoreResult rescored;
+        ChangeQsoBand(st, n, request, rescored);
+        return rescored.changed ? EditEnd::kBandChanged : EditEnd::kReopen;
       }
       if (field == kEditCall && (keyCode == kKeyPgUp || keyCode == kKeyPgDn)) {
         if (keyCode == kKeyPgUp) {
