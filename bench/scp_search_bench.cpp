@@ -5,6 +5,8 @@
 // percentile of one search are reported as counters.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_reference_data.h"
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -37,14 +39,7 @@ struct World {
     console::SetConfigurationDefaults(st.tk);
     st.contest.status.contestType = ENTRANT_DX;
     st.contest.station.ownCall = "DL9XYZ";
-    CountryFileContents c =
-        ParseCountryFile(platform::ReadWholeFile(std::string(QMT_SOURCE_DIR) + "/data/DXCC.CTY").value_or(""));
-    SortPrefixTable(c.prefixes);
-    st.countryTable = c.countries;
-    st.prefixTable = c.prefixes;
-    BuildCountryBandFlags(st.countryTable, st.countryBandFlags);
-    st.provinceTable =
-        ParseMultiplierFile(platform::ReadWholeFile(std::string(QMT_SOURCE_DIR) + "/data/ZQA.MLT").value_or("")).table;
+    bench_support::LoadShippedReferenceData(st);
     const std::vector<std::string> log = testing_support::GenerateLog(MAX_QSOS, st.countryTable.count, 11);
     std::string lines;
     for (const std::string& r : log) lines += r + "\r\n";
