@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,8 @@ struct World {
     st.workDir = dir.string();
     const std::string list = platform::ReadWholeFile(kRealCallList).value_or("");
     calls = ParseScpCallList(list);
-    platform::WriteFileAtomic(st.workDir + "/MASTER.DTA", BuildMasterData(calls));
+    if (platform::WriteFileAtomic(st.workDir + "/MASTER.DTA", BuildMasterData(calls)) != platform::FileResult::kOk)
+      throw std::runtime_error("cannot write MASTER.DTA for the benchmark");
     st.tk.settings.scpEnabled = 1;
     st.modeText = "CW";
     st.tk.settings.bandIndex = 3;
