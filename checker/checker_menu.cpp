@@ -13,6 +13,7 @@
 #include "checker/station_data.h"
 #include "console/closing_texts.h"
 #include "console/configuration.h"
+#include "console/console_services.h"
 #include "console/field/field_input.h"
 #include "console/key_map.h"
 #include "console/program_end.h"
@@ -66,14 +67,7 @@ void PrintNamePrompt(CheckerState& state) {
   WindowPrintAt(state, 9, 19, "END ");
   tk.color(15, wc);
   tk.print("to quit ");
-  // The terminal's own menu sizes its window; these lines say where.
-  tk.printAt(16, 5, "To change the size of this window, open the menu of your terminal,");
-  tk.printAt(17, 5, "choose its profile or preferences, and test the font sizes.");
-  tk.printAt(18, 5, "Save ");
-  tk.color(14, wc);
-  tk.print("the profile ");
-  tk.color(15, wc);
-  tk.print("to keep your new settings.");
+  console::DrawTerminalSizeHint(tk, 15, wc);
 }
 
 std::string ReadNameField(CheckerState& state, const std::string& text) {

@@ -176,4 +176,15 @@ void CheckQuitWord(Toolkit& tk, const std::string& inputText) {
   }
 }
 
+void DrawTerminalSizeHint(Toolkit& tk, int textColour, int windowColour) {
+  tk.color(textColour, windowColour);
+  tk.printAt(16, 5, "To change the size of this window, open the menu of your terminal,");
+  tk.printAt(17, 5, "choose its profile or preferences, and test the font sizes.");
+  tk.printAt(18, 5, "Save ");
+  tk.color(14, windowColour);
+  tk.print("the profile ");
+  tk.color(textColour, windowColour);
+  tk.print("to keep your new settings.");
+}
+
 }  // namespace console

@@ -59,4 +59,8 @@ WindowPlacement CentredWindowPlacement(int workRight, int workBottom, int width,
 // END does.
 void CheckQuitWord(Toolkit& tk, const std::string& inputText);
 
+// Rows 16-18 of both start screens: a terminal's window size and font are the
+// terminal's own settings, so the lines say where to find them.
+void DrawTerminalSizeHint(Toolkit& tk, int textColour, int windowColour);
+
 }  // namespace console

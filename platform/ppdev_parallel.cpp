@@ -6,20 +6,43 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <atomic>
+
+#include "platform/line_safety.h"
 #include "platform/parallel_port.h"
 
 namespace platform {
 
 namespace {
 
+// Open ports and their last control value, for the fatal-signal handler.
+constexpr int kMaxOpenPorts = 4;
+std::atomic<int> gOpenFds[kMaxOpenPorts] = {};
+std::atomic<int> gLastControl[kMaxOpenPorts] = {};
+
+int SlotOf(int fd) {
+  for (int i = 0; i < kMaxOpenPorts; ++i)
+    if (gOpenFds[i].load() == fd + 1) return i;
+  return -1;
+}
+
 class PpdevParallelPort : public ParallelPort {
  public:
-  explicit PpdevParallelPort(int fd) : fd_(fd) {}
+  explicit PpdevParallelPort(int fd) : fd_(fd) {
+    for (std::atomic<int>& slot : gOpenFds) {
+      int empty = 0;
+      if (slot.compare_exchange_strong(empty, fd + 1)) break;
+    }
+  }
   ~PpdevParallelPort() override {
+    if (const int i = SlotOf(fd_); i >= 0) gOpenFds[i] = 0;
     ioctl(fd_, PPRELEASE);
     close(fd_);
   }
-  ParallelResult writeControl(uint8_t value) override { return Write(PPWCONTROL, value); }
+  ParallelResult writeControl(uint8_t value) override {
+    if (const int i = SlotOf(fd_); i >= 0) gLastControl[i] = value;
+    return Write(PPWCONTROL, value);
+  }
   ParallelResult writeData(uint8_t value) override { return Write(PPWDATA, value); }
 
  private:
@@ -31,6 +54,16 @@ class PpdevParallelPort : public ParallelPort {
 };
 
 }  // namespace
+
+void DropParallelLines() noexcept {
+  for (int i = 0; i < kMaxOpenPorts; ++i) {
+    const int fd = gOpenFds[i].load() - 1;
+    if (fd < 0) continue;
+    // Key up (bit 3 set) and PTT off (bit 2 clear); the radio select stays.
+    unsigned char v = static_cast<unsigned char>((gLastControl[i].load() | 0x09) & ~0x04);
+    ioctl(fd, PPWCONTROL, &v);
+  }
+}
 
 std::unique_ptr<ParallelPort> PpdevParallelPorts::open(int lptNumber, ParallelResult& result) {
   const std::string path = "/dev/parport" + std::to_string(lptNumber - 1);

@@ -1,5 +1,7 @@
 #include "platform/terminal_console.h"
 
+#include "platform/line_safety.h"
+
 #include <curses.h>
 #include <fcntl.h>
 #include <langinfo.h>
@@ -47,6 +49,8 @@ constexpr size_t kFatalSignalCount = sizeof(kFatalSignals) / sizeof(kFatalSignal
 void OnWindowChange(int) { gWindowChanged = 1; }
 
 void OnFatalSignal(int sig) {
+  // A crash must not leave a transmitter keyed.
+  DropKeyAndPttLines();
   if (gRestore.armed.exchange(false)) {
     ssize_t ignored = write(gRestore.outFd, gRestore.reset, gRestore.resetLength);
     (void)ignored;
@@ -438,6 +442,9 @@ void TerminalConsoleBackend::present(const Page& page, const CursorState& cursor
 std::optional<KeyEvent> TerminalConsoleBackend::peekKey() {
   if (!impl_->active) return std::nullopt;
   impl_->pump();
+  // Keys typed while the notice hides the screen wait in the decoder: the
+  // operator cannot see what they would do.
+  if (impl_->tooSmall) return std::nullopt;
   auto e = impl_->decoder.peek();
   if (e) e->controlKeyState |= impl_->ledState();
   return e;

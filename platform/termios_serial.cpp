@@ -7,7 +7,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
+
 #include "platform/environment.h"
+#include "platform/line_safety.h"
 #include "platform/serial.h"
 
 namespace platform {
@@ -18,6 +21,24 @@ std::string ComDevicePath(int comNumber) {
 }
 
 namespace {
+
+// The descriptors of the open ports, for the fatal-signal handler.
+constexpr int kMaxOpenPorts = 16;
+std::atomic<int> gOpenPortFds[kMaxOpenPorts] = {};
+
+void RememberOpenPort(int fd) {
+  for (std::atomic<int>& slot : gOpenPortFds) {
+    int empty = 0;
+    if (slot.compare_exchange_strong(empty, fd + 1)) return;
+  }
+}
+
+void ForgetOpenPort(int fd) {
+  for (std::atomic<int>& slot : gOpenPortFds) {
+    int mine = fd + 1;
+    if (slot.compare_exchange_strong(mine, 0)) return;
+  }
+}
 
 // The errors that mean "no such port here, or another program has it".
 SerialResult FromErrno(int error) {
@@ -45,10 +66,11 @@ constexpr BaudRate kBaudRates[] = {
 
 class TermiosSerialPort : public SerialPort {
  public:
-  TermiosSerialPort(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  TermiosSerialPort(int fd, std::string path) : fd_(fd), path_(std::move(path)) { RememberOpenPort(fd_); }
   ~TermiosSerialPort() override {
     // Key and PTT must not stay up after the program lets go of the port.
     SetLines(false, false);
+    ForgetOpenPort(fd_);
     close(fd_);
   }
 
@@ -141,6 +163,15 @@ class TermiosSerialPort : public SerialPort {
 };
 
 }  // namespace
+
+void DropSerialLines() noexcept {
+  for (std::atomic<int>& slot : gOpenPortFds) {
+    const int fd = slot.load() - 1;
+    if (fd < 0) continue;
+    int lines = TIOCM_DTR | TIOCM_RTS;
+    ioctl(fd, TIOCMBIC, &lines);
+  }
+}
 
 std::unique_ptr<SerialPort> TermiosSerialPorts::open(const std::string& path, SerialResult& result) {
   // O_NOCTTY: a port must never become the logger's controlling terminal;

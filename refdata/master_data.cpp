@@ -1,6 +1,7 @@
 #include "refdata/master_data.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 namespace refdata {
@@ -84,6 +85,23 @@ std::vector<std::string> ScanScpBlock(std::string_view block, std::string_view k
     if (!key.empty() && padded.find(key) != std::string::npos) out.push_back(std::move(padded));
   }
   return out;
+}
+
+std::vector<std::string> ParseScpCallList(std::string_view text) {
+  std::vector<std::string> calls;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    std::string line;
+    for (size_t i = at; i < end; ++i) {
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      if (!std::isspace(c)) line += static_cast<char>(std::toupper(c));
+    }
+    at = end + 1;
+    if (!line.empty() && line[0] != '#') calls.push_back(std::move(line));
+  }
+  return calls;
 }
 
 std::string BuildMasterData(const std::vector<std::string>& calls) {

@@ -58,6 +58,10 @@ ScpBlock ChooseScpBlock(const MasterDataIndex& index, std::string_view key);
 // the order the block is scanned (from its end); at most `limit`.
 std::vector<std::string> ScanScpBlock(std::string_view block, std::string_view key, size_t limit);
 
+// The calls of a MASTER.SCP call list: one a line, upper-cased, blanks
+// dropped, "#" lines and empty lines left out.
+std::vector<std::string> ParseScpCallList(std::string_view text);
+
 // A whole MASTER.DTA for a list of calls: calls of other characters or of
 // more than 12 are left out, each remaining call once in the block of every
 // pair it contains.

@@ -2,8 +2,7 @@
 // in the MASTER.SCP form (one call a line, "#" lines are comments), such as
 // the one Debian's hamradio-files ships.
 //
-//   qmt-master-dta /usr/share/hamradio-files/MASTER.SCP build/demo/MASTER.DTA
-#include <cctype>
+//   qmt-master-dta /usr/share/hamradio-files/MASTER.SCP contests/MASTER.DTA
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -21,19 +20,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qmt-master-dta: cannot read %s\n", argv[1]);
     return 1;
   }
-  std::vector<std::string> calls;
-  size_t at = 0;
-  while (at < text->size()) {
-    size_t end = text->find('\n', at);
-    if (end == std::string::npos) end = text->size();
-    std::string line;
-    for (size_t i = at; i < end; ++i) {
-      const unsigned char c = static_cast<unsigned char>((*text)[i]);
-      if (!std::isspace(c)) line += static_cast<char>(std::toupper(c));
-    }
-    at = end + 1;
-    if (!line.empty() && line[0] != '#') calls.push_back(line);
-  }
+  const std::vector<std::string> calls = refdata::ParseScpCallList(*text);
   const std::string bytes = refdata::BuildMasterData(calls);
   // The index holds three-byte positions.
   if (bytes.size() >= (1u << 24)) {

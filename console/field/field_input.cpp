@@ -319,6 +319,9 @@ Next EditKey(FieldCall& c, const platform::KeyEvent& event) {
   Next next = ReadFieldKey(c, event);
   if (next == Next::Continue) next = ApplyKeyRules(c);
   if (next == Next::Enter) next = LeaveWithEnter(c);
+  // Keys typed ahead may bring the next call before the field returns: the
+  // caller learns that the call was emptied on the way whatever their timing.
+  if (c.callsignField() && c.lengthBefore > 0 && c.length() == 0) c.st.callTextEmptied = 1;
   return next;
 }
 

@@ -50,6 +50,8 @@ struct FieldInputState {
 
   // Esc clear and recall.
   int escRecallArmed = 0;
+  // Set when an edit left the callsign field's text empty; the caller clears it.
+  int callTextEmptied = 0;
   EscSavedText escSavedText;
 
   int f12Pressed = 0;     // F12 ended the callsign field

@@ -29,6 +29,7 @@
 #include "logger/log/contest_file_access.h"
 #include "logger/log/audit_writer.h"
 #include "logger/startup/reference_loaders.h"
+#include "logger/windows/logging_hooks.h"
 #include "logger/shared_names.h"
 
 namespace logger {
@@ -235,7 +236,15 @@ void Rate(CommandCall& c) {
 
 void Super(CommandCall& c) { ToggleAutoScp(c.st); }
 void LogOnEnter(CommandCall& c) { ToggleLogOnEnter(c.st); }
-void Show(CommandCall& c) { Flip(c.st.tk.fieldInput.keyTestMode); }
+void Show(CommandCall& c) {
+  console::Toolkit& tk = c.st.tk;
+  Flip(tk.fieldInput.keyTestMode);
+  if (tk.fieldInput.keyTestMode != 0) return;
+  // The key-diagnostics panel stood over the summary window's place.
+  tk.color(tk.deskColour, tk.deskColour);
+  for (int row = 2; row <= 9; ++row) tk.printAt(row, 2, std::string(42, ' '));
+  DrawSummaryWindow(c.st);
+}
 
 void Audit(CommandCall& c) {
   S(c).auditText = 1;

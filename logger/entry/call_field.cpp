@@ -210,6 +210,20 @@ void CatchUpChangeProcessing(LoggerState& st) {
   if (WithoutBlanks(st.tk.fieldArgs.inputText) != st.logging.qso.lastProcessedText) OnCallFieldChanged(st);
 }
 
+// A call emptied and typed anew between two returns of the field: the empty
+// field's processing (a fresh exchange) comes first.
+void CatchUpEmptiedCall(LoggerState& st) {
+  console::FieldInputState& fi = st.tk.fieldInput;
+  if (fi.callTextEmptied == 0) return;
+  fi.callTextEmptied = 0;
+  console::FieldArgs& f = st.tk.fieldArgs;
+  if (f.inputText.empty() || st.logging.qso.lastProcessedText.empty()) return;
+  const std::string typed = f.inputText;
+  f.inputText.clear();
+  OnCallFieldChanged(st);
+  f.inputText = typed;
+}
+
 // Enter on an empty callsign field: with ESM, the CQ or the own call.
 void EnterOnEmptyField(LoggerState& st) {
   console::Toolkit& tk = st.tk;
@@ -354,8 +368,10 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
     UpdateQsoComplete(st);
     tk.inputBackColour = tk.deskColour;
     request.backColour = tk.inputBackColour;
+    fi.callTextEmptied = 0;
     console::KeepEntryFieldValues(f, request, console::RunField(tk, request));
 
+    CatchUpEmptiedCall(st);
     const int exit = f.inputExitCode;
     const int key = f.inputKeyCode;
     const int action = fi.keyerAction;

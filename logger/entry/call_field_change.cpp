@@ -96,6 +96,36 @@ void ClearCountryFields(QsoEntry& q) {
   q.headingText.clear();
 }
 
+// An emptied callsign field abandons the QSO's exchange: what was typed for
+// the call given up must never be logged with the next one.
+void StartFreshExchange(LoggerState& st) {
+  console::Toolkit& tk = st.tk;
+  QsoEntry& q = st.logging.qso;
+  console::FieldInputState& fi = tk.fieldInput;
+  const EntryLineLayout& line = st.session.entryLine;
+  q.serialText.clear();
+  q.provinceCodeChar.clear();
+  q.provinceName.clear();
+  q.acceptedExchange.clear();
+  q.provinceTestCode.clear();
+  q.provinceFieldEntered = false;
+  q.serialAndProvinceTogether = false;
+  q.newProvinceMult = false;
+  q.newProvinceIndex = 0;
+  q.editAfterCommit = false;
+  q.correctionExchange.clear();
+  q.rstReceivedValid = 1;
+  q.rstSentValid = 1;
+  fi.callValid = 0;
+  fi.serialValid = 0;
+  fi.provinceValid = 0;
+  st.session.reportSent = st.session.defaultReport;
+  if (st.randomReport.randomReportOn && !st.logging.randomReportText.empty())
+    st.session.reportSent = st.logging.randomReportText;
+  st.session.reportSentTyped = false;
+  Blank(tk, 23, line.reportSentCol, line.lineEndCol - line.reportSentCol + 1);
+}
+
 }  // namespace
 
 void DeriveOwnCallData(LoggerState& st) {
@@ -211,6 +241,8 @@ void LookUpCallCountry(LoggerState& st) {
   int heading = kNoHeading;
   CalcBeamHeading(from, theirs, heading);
   q.headingText.clear();
+  // A call without a heading has no distance either: never the previous call's.
+  ls.lastDistanceKm = 0;
   if (heading != kNoHeading) {
     char text[8];
     std::snprintf(text, sizeof text, "%03d", heading);
@@ -328,6 +360,7 @@ void OnCallFieldChanged(LoggerState& st) {
         st.session.reportSent = st.session.defaultReport;
         ls.lastSentReport = st.session.defaultReport;
       }
+      StartFreshExchange(st);
       ShowHelpHint(tk, 55);
     }
     return;

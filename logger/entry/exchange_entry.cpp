@@ -335,6 +335,9 @@ EntryStep EnterProvince(LoggerState& st, int& exitCode) {
       if (!q.isHomeStation) found = kProvinceFound;
     }
     const bool isFound = found == kProvinceFound;
+    // The country line stood here: the whole rest of the row goes first.
+    tk.color(tk.deskColour, tk.deskColour);
+    tk.printAt(25, cols.serialHeader, std::string(static_cast<size_t>(80 - cols.serialHeader), ' '));
     tk.color(tk.logColour, tk.deskColour);
     tk.printAt(25, cols.serialHeader, isFound ? q.provinceName + std::string(18, ' ') : "Not valid        ");
     if (q.enteredExchange != q.acceptedExchange) CheckProvinceNeeded(st);

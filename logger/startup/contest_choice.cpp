@@ -83,13 +83,7 @@ void DrawContestPrompt(console::Toolkit& tk) {
   tk.print("ZQASSB09");
   WindowBrightColour(tk);
   tk.printAt(11, 13, "or enter the name of an QMT contest file to reload it.");
-  tk.printAt(16, 5, "To change the size of this Window, click the QM icon at the top");
-  tk.printAt(17, 5, "left of the screen, select Properties, Font, and test the options.");
-  tk.printAt(18, 5, "Tick ");
-  tk.color(14, wc);
-  tk.print("Save Properties ");
-  WindowBrightColour(tk);
-  tk.print("to save your new settings.");
+  console::DrawTerminalSizeHint(tk, 15, wc);
 }
 
 std::string ReadContestName(LoggerState& st) {

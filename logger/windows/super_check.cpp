@@ -2,6 +2,7 @@
 // calls of the log that begin (or end) with it and, with SUPER on, the calls
 // of MASTER.DTA that contain it; the operator picks one with the arrow keys.
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "console/box.h"
@@ -41,15 +42,23 @@ std::string WithoutBlanks(std::string_view text) {
   return out;
 }
 
+using ScpMatch = std::array<char, 18>;
+
+ScpMatch BlankMatch() {
+  ScpMatch m;
+  m.fill(' ');
+  return m;
+}
+
 // The 18 characters a logged QSO adds to the match list.
-std::string LogMatch(std::string_view record) {
-  std::string m(get(record, qso::kCallsign));
-  m.resize(12, ' ');
-  m += get(record, qso::kBandDigit);
-  m += get(record, qso::kModeDigit);
-  m += get(record, qso::kProvinceCode);
-  m += get(record, qso::kCountryIndex);
-  m.resize(18, ' ');
+ScpMatch LogMatch(std::string_view record) {
+  ScpMatch m = BlankMatch();
+  size_t at = 0;
+  for (const FieldSpec* f : {&qso::kCallsign, &qso::kBandDigit, &qso::kModeDigit, &qso::kProvinceCode, &qso::kCountryIndex}) {
+    const std::string_view v = get(record, *f);
+    std::copy_n(v.begin(), std::min(v.size(), static_cast<size_t>(f->width)), m.begin() + static_cast<long>(at));
+    at += static_cast<size_t>(f->width);
+  }
   return m;
 }
 
@@ -66,15 +75,24 @@ void SearchLog(LoggerState& st, std::string key) {
   if (key.empty() || bucket < 0 || bucket >= static_cast<int>(buckets.size())) return;
   const std::string& list = buckets[static_cast<size_t>(bucket)];
   const int count = std::min(QsoNumberCount(list), kMaxBucketQsos);
+  scp.matchList.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count && scp.matchList.size() < kMaxScpMatches; ++i) {
     const int n = QsoNumberAt(list, i);
     if (n < 1 || n >= static_cast<int>(log.qsoTable.size())) continue;
     const std::string& record = log.qsoTable[static_cast<size_t>(n)];
-    std::string call(TrimRightBlanks(get(record, qso::kCallsign)));
+    const std::string_view field = get(record, qso::kCallsign);
     if (starts) {
-      std::erase(call, '/');
-      if (call.size() < key.size() || call.compare(0, key.size(), key) != 0) continue;
+      // The first characters of the call, "/" not counted (the key holds no
+      // blank, so the field's trailing blanks never match).
+      size_t matched = 0;
+      for (size_t c = 0; c < field.size() && matched < key.size(); ++c) {
+        if (field[c] == '/') continue;
+        if (field[c] != key[matched]) break;
+        ++matched;
+      }
+      if (matched < key.size()) continue;
     } else {
+      std::string call(TrimRightBlanks(field));
       if (call.find('/') != std::string::npos) NormaliseCallForDupe(call);
       if (call.size() < key.size() || call.compare(call.size() - key.size(), key.size(), key) != 0) continue;
     }
@@ -147,8 +165,11 @@ void SearchMasterData(LoggerState& st) {
   const std::optional<std::string> bytes =
       platform::ReadAt(MasterDataPath(st), block.offset, static_cast<size_t>(block.length));
   if (!bytes) return;
-  for (std::string& call : ScanScpBlock(*bytes, key, kMaxScpMatches - scp.matchList.size()))
-    scp.matchList.push_back(call + std::string(6, ' '));
+  for (const std::string& call : ScanScpBlock(*bytes, key, kMaxScpMatches - scp.matchList.size())) {
+    ScpMatch m = BlankMatch();
+    std::copy_n(call.begin(), std::min<size_t>(call.size(), 12), m.begin());
+    scp.matchList.push_back(m);
+  }
 }
 
 void ShowScpWindow(LoggerState& st, int section) {
@@ -183,16 +204,18 @@ void ShowScpWindow(LoggerState& st, int section) {
     SearchMasterData(st);
   }
 
-  std::sort(scp.matchList.begin(), scp.matchList.end());
+  std::sort(scp.matchList.begin(), scp.matchList.end(),
+            [](const ScpMatch& a, const ScpMatch& b) { return std::memcmp(a.data(), b.data(), a.size()) < 0; });
   const char band = st.session.bandDigit.empty() ? ' ' : st.session.bandDigit[0];
   for (size_t i = 0; i < scp.matchList.size() && scp.pickList.size() < kMaxPickEntries;) {
-    const std::string call = scp.matchList[i].substr(0, 12);
+    const ScpMatch& first = scp.matchList[i];
     bool worked = false;
     size_t j = i;
-    for (; j < scp.matchList.size() && scp.matchList[j].compare(0, 12, call) == 0; ++j)
+    for (; j < scp.matchList.size() && std::equal(first.begin(), first.begin() + 12, scp.matchList[j].begin()); ++j)
       if (scp.matchList[j][12] == band) worked = true;
-    const std::string& last = scp.matchList[j - 1];
-    scp.pickList.push_back(call + last.substr(14, 4) + (worked ? "0" : "1"));
+    const ScpMatch& last = scp.matchList[j - 1];
+    scp.pickList.push_back(std::string(first.begin(), first.begin() + 12) + std::string(last.begin() + 14, last.end()) +
+                           (worked ? "0" : "1"));
     i = j;
   }
 

@@ -2,6 +2,7 @@
 // from one drawing to the next.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@ struct ScpState {
   bool fileOpen = false;      // the database's index is read
   bool fileMissing = false;   // not tried again in this run
   refdata::MasterDataIndex index;
-  std::vector<std::string> matchList;  // ScpMatchList: call (12) + band, mode, province, country (3)
+  // ScpMatchList: call (12) + band, mode, province, country (3). Fixed-size
+  // entries: a keystroke may gather 3000 of them and sort them.
+  std::vector<std::array<char, 18>> matchList;
   std::vector<std::string> pickList;   // ScpPickList: call (12) + province + country (3) + "0" dupe / "1"
   int selectableCount = 0;
   int highlighted = 0;  // the picker's entry, 0 when none

@@ -219,16 +219,10 @@ bool RigControl::askRadioModels() {
 }
 
 void RigControl::radioModelStep() {
-  // The settings prompts' reload asks nothing unless the port dialog wanted
-  // the models; it reads the files again either way.
+  // The settings prompts' reload asks for no model: it reads the files again,
+  // and a file that fails says so on the screen.
   if (tk_.settings.rig1Port == 0) return;
-  const int wasInteractive = state.portsInteractive;
-  state.portsInteractive = 0;
-  if (!loadRigParameterFiles()) {
-    state.portsInteractive = 1;
-    askRadioModels();
-  }
-  state.portsInteractive = wasInteractive;
+  loadRigParameterFiles();
 }
 
 bool RigControl::loadRigParameterFiles() {
@@ -245,7 +239,7 @@ bool RigControl::loadRigParameterFiles() {
       dialogMessage(model + " not found ", 2000);
       return false;
     }
-    const RigFileReading r = ReadRigParameterText(*text);
+    const RigFileReading r = ReadRigParameterFile(*text);
     tk_.pause(5);
     if (!r.ok) {
       tk_.color(tk_.logColour, tk_.deskColour);

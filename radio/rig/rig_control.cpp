@@ -181,7 +181,7 @@ void RigControl::decodeRigReply(const std::string& reply) {
     if (!hz) return;
     state.rigFrequencyHz = *hz;
   }
-  const std::optional<RigBand> band = RigBandOf(state.rigFrequencyHz);
+  const std::optional<RigBand> band = FreqToBand(state.rigFrequencyHz);
   host_.resetLptDataPort();
   if (!band) {
     showRigFrequency();
@@ -274,7 +274,7 @@ void RigControl::qsyRig(const std::string& frequencyText, char vfoDigit) {
     if (!send(QsyFrequencyCommand(p, *hz, VfoLetter(state.temporarySwitch ? state.rigVfoDigit : vfoDigit))))
       return;
     if (family.bandCheckAfterQsy && !state.temporarySwitch) {
-      const std::optional<RigBand> band = RigBandOf(*hz);
+      const std::optional<RigBand> band = FreqToBand(*hz);
       if (band && band->bandIndex != tk_.settings.bandIndex) {
         state.rigModeText = band->word;
         bandToRigBandCode(band->bandIndex);
@@ -334,7 +334,7 @@ void RigControl::takeOtherRadioFrequency() {
   switchRadio();
   qsyRig(theirs, state.rigVfoDigit);
   if (const std::optional<long long> hz = RigFrequencyTextToHz(theirs)) {
-    if (const std::optional<RigBand> band = RigBandOf(*hz)) {
+    if (const std::optional<RigBand> band = FreqToBand(*hz)) {
       state.rigModeText = band->word;
       bandToRigBandCode(band->bandIndex);
     }

@@ -46,7 +46,7 @@ std::optional<long long> RigFrequencyTextToHz(std::string_view text) {
   return tens * 10;
 }
 
-std::optional<RigBand> RigBandOf(long long hz) {
+std::optional<RigBand> FreqToBand(long long hz) {
   const long long f = hz / 100000;
   for (const BandRange& r : kRigBands)
     if (f > r.above && f < r.below) return r.band;

@@ -20,7 +20,7 @@ struct RigBand {
   const char* word;  // "B10" .. "B80"
 };
 // The band the rig link knows the frequency in (160 m is not among them).
-std::optional<RigBand> RigBandOf(long long hz);
+std::optional<RigBand> FreqToBand(long long hz);
 
 struct FrequencyOffset {
   bool found = false;  // a rung of the band ladder applied

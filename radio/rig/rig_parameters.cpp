@@ -158,7 +158,7 @@ void SetFamilyFromModel(RigParameterSet& p) {
   p.ft847 = m == "FT847";
 }
 
-RigFileReading ReadRigParameterText(std::string_view text) {
+RigFileReading ReadRigParameterFile(std::string_view text) {
   RigFileReading r;
   const std::vector<std::string_view> lines = FirstLines(text, kLinesRead);
   for (int n = 1; n <= kLinesRead; ++n) {

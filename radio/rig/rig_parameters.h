@@ -55,6 +55,6 @@ struct RigFileReading {
 };
 
 // Reads the first 20 lines of a rig parameter file's text.
-RigFileReading ReadRigParameterText(std::string_view text);
+RigFileReading ReadRigParameterFile(std::string_view text);
 
 }  // namespace radio

@@ -10,6 +10,7 @@
 
 #include "console/edition_texts.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "tests/support/tmux_session.h"
 
 namespace {
@@ -181,6 +182,24 @@ TEST_F(SmallWindow, ShowsTheSizeNeededUntilTheWindowIsLargeEnough) {
   session_->sendKeys({"Enter"});
   CloseTheClosingScreens();
   EXPECT_EQ(WaitForResult(result_), "0 same");
+}
+
+// Keys typed while the notice hides the screen wait: they act only once the
+// operator can see what they do.
+TEST_F(SmallWindow, KeysWaitUntilTheScreenIsBack) {
+  ASSERT_TRUE(session_->waitForText("It needs 82 columns and 27 lines;"));
+  session_->typeText("zqa24");
+  session_->sendKeys({"Enter"});
+  session_->typeText("2");
+  session_->sendKeys({"Enter"});
+  const std::string file = work_ + "/ZQA24.ALL";
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  EXPECT_FALSE(platform::FileExists(file)) << "the keys made a contest file behind the notice";
+  EXPECT_TRUE(session_->waitForText("The window is too small.", 100));
+  session_->resize(kCols, kRows);
+  ASSERT_TRUE(session_->waitForText("ZQA Contest - QMT"));
+  EXPECT_TRUE(session_->waitFor([&](const std::vector<std::string>&) { return platform::FileExists(file); }))
+      << "the keys typed ahead were lost";
 }
 
 class CheckerInTmux : public ::testing::Test, protected ProgramInTmux {

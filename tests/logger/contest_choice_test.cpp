@@ -120,7 +120,8 @@ TEST_F(ChooseContest, NewHomeEntrantFileIsCreatedAndFilledFromTheForm) {
   EXPECT_TRUE(shown(6, 32, "Esc to clear "));
   EXPECT_TRUE(shown(10, 13, "Choose a name for a new file - for example ZQASSB09"));
   EXPECT_TRUE(shown(11, 13, "or enter the name of an QMT contest file to reload it."));
-  EXPECT_TRUE(shown(18, 5, "Tick Save Properties to save your new settings."));
+  EXPECT_TRUE(shown(16, 5, "To change the size of this window, open the menu of your terminal,"));
+  EXPECT_TRUE(shown(18, 5, "Save the profile to keep your new settings."));
   EXPECT_TRUE(shown(8, 32, "1 = ON Entrants"));
   EXPECT_TRUE(shown(9, 32, "2 = DX Entrants"));
   EXPECT_TRUE(shown(9, 5, "Contest Type "));

@@ -269,6 +269,165 @@ TEST(LoggingCycle, FaultsFoundByAnOperator) {
   }
 }
 
+// The keys that abandon or wipe the QSO being entered, and the insert state
+// seen from the first frame.
+const CycleCase kEntryKeyCases[] = {
+    {"a call cleared with Esc starts a fresh exchange", 20, "ZQ1ABC", Nothing,
+     [](LoggingWorld& w) {
+       w.screen.type("G3ABC 44");  // Space ends the call
+       w.screen.key(keys::ShiftTab());
+       w.screen.key(keys::ShiftTab());
+       w.screen.esc();
+       w.screen.type("EA1ZZ ");
+       w.screen.checkpoint("next call");
+       w.line("7");
+       w.end();
+     },
+     [](LoggingWorld& w) {
+       EXPECT_EQ(w.screen.textAt("next call", 23, 31, 10), "599 ....  ");
+       ASSERT_EQ(w.qsoCount(), 1);
+       EXPECT_EQ(w.qso(1).substr(2, 5), "EA1ZZ");
+       EXPECT_EQ(w.qso(1).substr(26, 10), "5995997   ");
+     }},
+
+    {"a call backspaced to nothing starts a fresh exchange", 20, "ZQ1ABC", Nothing,
+     [](LoggingWorld& w) {
+       w.screen.type("G3ABC 44");
+       w.screen.key(keys::ShiftTab());
+       w.screen.key(keys::ShiftTab());
+       for (int i = 0; i < 5; ++i) w.screen.key(keys::Backspace());
+       w.screen.type("EA1ZZ ");
+       w.line("7");
+       w.end();
+     },
+     [](LoggingWorld& w) {
+       ASSERT_EQ(w.qsoCount(), 1);
+       EXPECT_EQ(w.qso(1).substr(2, 5), "EA1ZZ");
+       EXPECT_EQ(w.qso(1).substr(32, 4), "7   ");
+     }},
+
+    {"a call corrected without emptying it keeps its exchange", 20, "ZQ1ABC", Nothing,
+     [](LoggingWorld& w) {
+       w.screen.type("G3ABC 44");
+       w.screen.key(keys::ShiftTab());
+       w.screen.key(keys::ShiftTab());
+       w.screen.key(keys::Backspace());
+       w.screen.type("D");
+       w.screen.enter();
+       w.end();
+     },
+     [](LoggingWorld& w) {
+       ASSERT_EQ(w.qsoCount(), 1);
+       EXPECT_EQ(w.qso(1).substr(2, 5), "G3ABD");
+       EXPECT_EQ(w.qso(1).substr(32, 4), "44  ");
+     }},
+
+    {"Alt+W in the serial field wipes the QSO", 20, "ZQ1ABC", Nothing,
+     [](LoggingWorld& w) {
+       w.call("G3ABC");
+       w.screen.type("44");
+       w.screen.key(keys::Alt('w'));
+       w.screen.checkpoint("wiped");
+       w.call("EA1ZZ");
+       w.line("7");
+       w.end();
+     },
+     [](LoggingWorld& w) {
+       EXPECT_EQ(w.screen.textAt("wiped", 23, 18, 20), "............        ");
+       ASSERT_EQ(w.qsoCount(), 1);
+       EXPECT_EQ(w.qso(1).substr(2, 5), "EA1ZZ");
+       EXPECT_EQ(w.qso(1).substr(32, 4), "7   ");
+     }},
+
+    {"F11 in the callsign field wipes the QSO", 20, "ZQ1ABC", Nothing,
+     [](LoggingWorld& w) {
+       w.typeCall("G3ABC");
+       w.screen.key(keys::F(11));
+       w.screen.checkpoint("wiped");
+       w.call("DL1ABC");
+       w.line("5");
+       w.end();
+     },
+     [](LoggingWorld& w) {
+       EXPECT_EQ(w.screen.textAt("wiped", 23, 18, 12), "............");
+       ASSERT_EQ(w.qsoCount(), 1);
+       EXPECT_EQ(w.qso(1).substr(2, 6), "DL1ABC");
+     }},
+
+    {"the insert state is on show from the first frame", 20, "ZQ1ABC",
+     [](LoggingWorld& w) { w.st.tk.settings.insertMode = 1; },
+     [](LoggingWorld& w) {
+       w.screen.checkpoint("first frame");
+       w.screen.key(keys::Insert());
+       w.screen.checkpoint("toggled");
+       w.end();
+     },
+     [](LoggingWorld& w) {
+       EXPECT_EQ(w.screen.textAt("first frame", 24, 18, 3), "INS");
+       EXPECT_EQ(w.screen.textAt("toggled", 24, 18, 3), "OVR");
+     }},
+};
+
+// Screen texts that must not keep what an earlier text left.
+const CycleCase kScreenCases[] = {
+    {"a call of the own country shows no distance of the call before", 20, "DL1OWN", Nothing,
+     [](LoggingWorld& w) {
+       w.typeCall("G4ABC");
+       w.screen.checkpoint("far");
+       w.screen.esc();
+       w.screen.idle(12);
+       w.typeCall("DL2XX");
+       w.screen.checkpoint("own country");
+       w.screen.esc();
+       w.end();
+     },
+     [](LoggingWorld& w) {
+       EXPECT_EQ(w.screen.rowAt("far", 1).find(" 0 km"), std::string::npos) << w.screen.rowAt("far", 1);
+       EXPECT_NE(w.screen.rowAt("own country", 1).find(" - 0 km"), std::string::npos)
+           << w.screen.rowAt("own country", 1);
+     }},
+
+    {"SHOW off takes the key-diagnostics panel away", 20, "ZQ1ABC", Nothing,
+     [](LoggingWorld& w) {
+       w.line("SHOW");
+       w.screen.type("X");
+       w.screen.checkpoint("panel");
+       w.screen.key(keys::Backspace());
+       w.line("SHOW");
+       w.screen.checkpoint("off");
+       w.end();
+     },
+     [](LoggingWorld& w) {
+       EXPECT_NE(w.screen.rowAt("panel", 5).find("Scan Code"), std::string::npos);
+       for (int row = 2; row <= 9; ++row) EXPECT_EQ(w.screen.rowAt("off", row).find("Scan Code"), std::string::npos);
+       EXPECT_EQ(w.screen.rowAt("off", 5).find("Code Page"), std::string::npos);
+     }},
+};
+
+TEST(LoggingCycle, ScreenTexts) {
+  for (const CycleCase& c : kScreenCases) {
+    SCOPED_TRACE(c.fault);
+    LoggingWorld w(c.contestType, "CW", c.ownCall);
+    c.before(w);
+    w.load();
+    c.keys(w);
+    EXPECT_EQ(w.runLogging(), LoggingWorld::kEnded);
+    c.check(w);
+  }
+}
+
+TEST(LoggingCycle, EntryKeys) {
+  for (const CycleCase& c : kEntryKeyCases) {
+    SCOPED_TRACE(c.fault);
+    LoggingWorld w(c.contestType, "CW", c.ownCall);
+    c.before(w);
+    w.load();
+    c.keys(w);
+    EXPECT_EQ(w.runLogging(), LoggingWorld::kEnded);
+    c.check(w);
+  }
+}
+
 // A contest with every way of entering a QSO above, on three bands: what the
 // run counted is what a fresh load of its contest file counts.
 TEST(LoggingCycle, ScriptedContestScoresAsItsReload) {

@@ -16,7 +16,7 @@ using radio::RigParameterSet;
 RigParameterSet Shipped(const char* file) {
   const std::optional<std::string> text = platform::ReadWholeFile(std::string(QMT_SOURCE_DIR) + "/data/" + file);
   EXPECT_TRUE(text.has_value()) << file;
-  return radio::ReadRigParameterText(text.value_or("")).set;
+  return radio::ReadRigParameterFile(text.value_or("")).set;
 }
 
 std::string B(std::initializer_list<int> bytes) {

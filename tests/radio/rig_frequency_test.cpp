@@ -15,7 +15,7 @@ TEST(RigFrequencyText, TenHertzWithDots) {
   EXPECT_EQ(radio::RigFrequencyTextToHz(""), std::nullopt);
 }
 
-TEST(RigBandOf, StrictBoundsInHundredKilohertz) {
+TEST(FreqToBand, StrictBoundsInHundredKilohertz) {
   struct Case {
     long long hz;
     int band;  // 0: none
@@ -24,10 +24,10 @@ TEST(RigBandOf, StrictBoundsInHundredKilohertz) {
                         {7300000, 0}, {14350000, 3}, {14400000, 0}, {21000000, 2}, {28000000, 1}, {29690000, 1},
                         {1830000, 0}, {0, 0}};
   for (const Case& c : cases) {
-    const std::optional<radio::RigBand> b = radio::RigBandOf(c.hz);
+    const std::optional<radio::RigBand> b = radio::FreqToBand(c.hz);
     EXPECT_EQ(b ? b->bandIndex : 0, c.band) << c.hz;
   }
-  EXPECT_STREQ(radio::RigBandOf(14025000)->word, "B20");
+  EXPECT_STREQ(radio::FreqToBand(14025000)->word, "B20");
 }
 
 TEST(FrequencyOffsetOf, LadderOfBandEdges) {

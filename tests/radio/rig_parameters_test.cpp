@@ -13,7 +13,7 @@
 namespace {
 
 using radio::DecodeByteString;
-using radio::ReadRigParameterText;
+using radio::ReadRigParameterFile;
 using radio::RigParameterSet;
 
 TEST(DecodeByteString, GroupsOfThreeDigitsAreBytes) {
@@ -69,10 +69,10 @@ std::string Joined(const std::vector<std::string>& lines, const char* end = "\r\
   return text;
 }
 
-TEST(ReadRigParameterText, ReadsTheTwentyLines) {
+TEST(ReadRigParameterFile, ReadsTheTwentyLines) {
   std::vector<std::string> lines = IcomLines();
   lines.push_back("further lines are ignored, even without a colon");
-  const radio::RigFileReading r = ReadRigParameterText(Joined(lines));
+  const radio::RigFileReading r = ReadRigParameterFile(Joined(lines));
   ASSERT_TRUE(r.ok) << r.badLine;
   const RigParameterSet& p = r.set;
   EXPECT_EQ(p.model, "IC706MKIIG");
@@ -92,12 +92,12 @@ TEST(ReadRigParameterText, ReadsTheTwentyLines) {
   EXPECT_EQ(p.ssbMode2, 1);
 }
 
-TEST(ReadRigParameterText, ValueIsTextBeforeTheColonWithTrailingBlanksOff) {
+TEST(ReadRigParameterFile, ValueIsTextBeforeTheColonWithTrailingBlanksOff) {
   std::vector<std::string> lines = IcomLines();
   lines[0] = "FT1000MP   : the model";
   lines[1] = "  065    : init with leading blanks kept";
   lines[5] = "0.625 Hz : multiplier with text after the number";
-  const radio::RigFileReading r = ReadRigParameterText(Joined(lines, "\n"));
+  const radio::RigFileReading r = ReadRigParameterFile(Joined(lines, "\n"));
   ASSERT_TRUE(r.ok) << r.badLine;
   EXPECT_EQ(r.set.model, "FT1000MP");
   EXPECT_EQ(r.set.family, 'Y');
@@ -106,7 +106,7 @@ TEST(ReadRigParameterText, ValueIsTextBeforeTheColonWithTrailingBlanksOff) {
   EXPECT_FLOAT_EQ(r.set.freqMultiplier, 0.625f);
 }
 
-TEST(ReadRigParameterText, CorruptFilesNameTheirLine) {
+TEST(ReadRigParameterFile, CorruptFilesNameTheirLine) {
   struct Case {
     const char* what;
     int line;
@@ -126,12 +126,12 @@ TEST(ReadRigParameterText, CorruptFilesNameTheirLine) {
       lines[static_cast<size_t>(c.line - 1)] = c.replacement;
     else
       lines.resize(static_cast<size_t>(c.line - 1));
-    const radio::RigFileReading r = ReadRigParameterText(Joined(lines));
+    const radio::RigFileReading r = ReadRigParameterFile(Joined(lines));
     EXPECT_FALSE(r.ok) << c.what;
     EXPECT_EQ(r.badLine, c.line) << c.what;
     EXPECT_EQ(r.badLineText, c.replacement ? c.replacement : "") << c.what;
   }
-  EXPECT_EQ(ReadRigParameterText("").badLine, 1);
+  EXPECT_EQ(ReadRigParameterFile("").badLine, 1);
 }
 
 TEST(ShippedRigFiles, EveryFamilyHasAFileThatReads) {
@@ -144,7 +144,7 @@ TEST(ShippedRigFiles, EveryFamilyHasAFileThatReads) {
   for (const Case& c : cases) {
     const std::optional<std::string> text = platform::ReadWholeFile(std::string(QMT_SOURCE_DIR) + "/data/" + c.file);
     ASSERT_TRUE(text.has_value()) << c.file;
-    const radio::RigFileReading r = ReadRigParameterText(*text);
+    const radio::RigFileReading r = ReadRigParameterFile(*text);
     EXPECT_TRUE(r.ok) << c.file << " line " << r.badLine;
     EXPECT_EQ(r.set.family, c.family) << c.file;
     EXPECT_FALSE(r.set.poll1.empty()) << c.file;
