@@ -19,6 +19,7 @@
 #include "console/program_end.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "refdata/text_trim.h"
 
 namespace checker {
 
@@ -49,13 +50,7 @@ constexpr std::array<MenuLine, 10> kMenuLines = {{
     {"10", "   Quit ", ""},
 }};
 
-std::string WithoutBlanks(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c != ' ') out += c;
-  }
-  return out;
-}
+using refdata::WithoutBlanks;
 
 void PrintNamePrompt(CheckerState& state) {
   console::Toolkit& tk = state.tk;

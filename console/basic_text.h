@@ -7,7 +7,13 @@
 
 namespace console {
 
-inline std::string JoinedNumber(long long n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+inline std::string JoinedNumber(long long n) {
+  // Built in place: GCC 12 at -O3 sees a false overlap (-Wrestrict) in
+  // " " + std::to_string(n).
+  std::string text = std::to_string(n);
+  if (n >= 0) text.insert(text.begin(), ' ');
+  return text;
+}
 inline std::string StandaloneNumber(long long n) { return JoinedNumber(n) + " "; }
 
 }  // namespace console

@@ -63,8 +63,8 @@ struct PrioritySwitch {
 };
 
 struct Toolkit {
-  Toolkit(platform::Console& console, platform::Clock& clock, platform::Tones& tones)
-      : con(console), clock(clock), tones(tones) {}
+  Toolkit(platform::Console& console, platform::Clock& programClock, platform::Tones& programTones)
+      : con(console), clock(programClock), tones(programTones) {}
 
   platform::Console& con;
   platform::Clock& clock;
@@ -154,6 +154,11 @@ struct Toolkit {
     locate(row, col);
     con.write(text);
   }
+  // How long the callsign field may sleep between looks at the keyboard once
+  // the text it returned last is processed: the logger sets it to the time
+  // until its next due poll. The first five turns after a key stay 1 ms.
+  int64_t idleWaitMs = 1;
+
   // Every pause shows what was drawn first.
   void pause(int64_t ms) {
     con.present();

@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include "platform/clock.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -139,6 +141,11 @@ bool Console::setCodePage(int codePage) {
   ++changes_;
   backend_.codePageChanged(codePage);
   return true;
+}
+
+void Console::waitForKey(Clock& clock, int64_t ms) {
+  if (ms <= 0) return;
+  if (!backend_.waitForInput(ms)) clock.sleepMs(ms);
 }
 
 }  // namespace platform

@@ -14,6 +14,8 @@
 
 namespace platform {
 
+class Clock;
+
 // Control-key state bits of a key event, in the order a PC console reports them.
 enum ControlKeyBit : uint32_t {
   kRightAlt = 0x0001,
@@ -77,6 +79,9 @@ class ConsoleBackend {
   // The next key-down event without taking it, or nothing when none is waiting.
   virtual std::optional<KeyEvent> peekKey() = 0;
   virtual std::optional<KeyEvent> readKey() = 0;
+  // Waits up to `ms` for input to arrive and returns true, or returns false
+  // at once when the backend cannot wait, and the caller sleeps instead.
+  virtual bool waitForInput(int64_t /*ms*/) { return false; }
   virtual void flushInput() = 0;
   // State of the Ctrl key as the program last saw it, and of Caps Lock.
   virtual bool ctrlDown() = 0;
@@ -142,6 +147,9 @@ class Console {
   // Input.
   std::optional<KeyEvent> peekKey() { return backend_.peekKey(); }
   std::optional<KeyEvent> readKey() { return backend_.readKey(); }
+  // Returns when a key is waiting or `ms` have passed: the process sleeps in
+  // between instead of polling.
+  void waitForKey(Clock& clock, int64_t ms);
   void flushInput() { backend_.flushInput(); }
   bool ctrlDown() { return backend_.ctrlDown(); }
   bool capsLockOn() { return backend_.capsLockOn(); }

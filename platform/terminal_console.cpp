@@ -450,6 +450,14 @@ std::optional<KeyEvent> TerminalConsoleBackend::peekKey() {
   return e;
 }
 
+bool TerminalConsoleBackend::waitForInput(int64_t ms) {
+  if (!impl_->active) return false;
+  impl_->pump();
+  if (impl_->decoder.peek()) return true;
+  impl_->readInput(static_cast<int>(std::min<int64_t>(ms, 60000)));
+  return true;
+}
+
 std::optional<KeyEvent> TerminalConsoleBackend::readKey() {
   if (!impl_->active) return std::nullopt;
   impl_->pump();

@@ -65,6 +65,7 @@ class TerminalConsoleBackend : public ConsoleBackend {
   void present(const Page& page, const CursorState& cursor) override;
   std::optional<KeyEvent> peekKey() override;
   std::optional<KeyEvent> readKey() override;
+  bool waitForInput(int64_t ms) override;
   void flushInput() override;
   bool ctrlDown() override;
   bool capsLockOn() override;

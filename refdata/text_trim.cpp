@@ -28,4 +28,10 @@ std::string FitText(std::string_view s, size_t width) {
   return out;
 }
 
+std::string WithoutBlanks(std::string_view s) {
+  std::string out(s);
+  std::erase(out, ' ');
+  return out;
+}
+
 }  // namespace refdata

@@ -14,6 +14,9 @@ std::string_view TrimBlanks(std::string_view s);
 
 std::string UpperCase(std::string_view s);
 
+// The text with every blank taken out.
+std::string WithoutBlanks(std::string_view s);
+
 // Cut to `width` or padded with blanks to it.
 std::string FitText(std::string_view s, size_t width);
 

@@ -7,6 +7,7 @@
 #include "checker/cabrillo/cabrillo_numbers.h"
 #include "checker/checker_text.h"
 #include "checker/reports/qso_values.h"
+#include "refdata/text_trim.h"
 
 namespace checker {
 
@@ -26,13 +27,7 @@ std::string LeftAligned(std::string_view text, int width) {
   return out;
 }
 
-std::string WithoutBlanks(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c != ' ') out += c;
-  }
-  return out;
-}
+using refdata::WithoutBlanks;
 
 // The record and what the rules read about the log, for one line.
 struct Qso {

@@ -159,7 +159,18 @@ bool WaitForFieldKey(FieldCall& c) {
   int idle = 0;
   for (;;) {
     tk.con.presentIfChanged();
-    tk.clock.sleepMs(1);
+    // Once the callsign field has returned after the last key and nothing has
+    // been typed since, nothing needs the keyboard looked at before the
+    // logger's next due poll: the process sleeps until a key or that time, and
+    // a wait that ends without a key counts as the fifth idle turn.
+    const bool quiet = c.callsignField() && !c.st.keySincePeriodicReturn && tk.startupPhase == 0 && c.st.setDupeMode == 0 &&
+                       tk.idleWaitMs > 1;
+    if (quiet) {
+      tk.con.waitForKey(tk.clock, tk.idleWaitMs);
+      idle = kIdleTurnsPerReturn - 1;
+    } else {
+      tk.con.waitForKey(tk.clock, 1);
+    }
     tk.key.keyText.clear();
     if (tk.con.peekKey()) return true;
     if (tk.startupPhase > 0) continue;
@@ -180,6 +191,7 @@ bool WaitForFieldKey(FieldCall& c) {
       UpdateCapsLockMark(tk, c.windowsMajor);
       if (c.callsignField() && c.st.setDupeMode == 0) {
         c.f.inputExitCode = FIELD_EXIT_NONE;
+        c.st.keySincePeriodicReturn = false;
         c.leave(ExitStep::Periodic);
         return false;
       }
@@ -369,6 +381,7 @@ bool ReadField(Toolkit& tk, FieldArgs& f, field::FieldOptions options) {
   for (;;) {
     LoopHead(c);
     if (!WaitForFieldKey(c)) break;
+    c.st.keySincePeriodicReturn = true;
     if (field::EditKey(c, *tk.con.readKey()) == Next::Leave) break;
   }
   Close(c, c.exitStep);

@@ -21,6 +21,9 @@ struct FieldInputState {
   int keyerAction = 0;
 
   // Callsign field.
+  // A key was read since the field last returned between keys: until it
+  // returns again, it looks at the keyboard every millisecond.
+  bool keySincePeriodicReturn = true;
   std::string loggedCall;    // the call of the QSO logged last, without blanks (the '"' key, Q)
   int forceFieldRedraw = 0;  // set at the start of each QSO entry
   int mayLog = 0;

@@ -23,6 +23,7 @@
 #include "logger/windows/logging_hooks.h"
 #include "refdata/province_lookup.h"
 #include "logger/shared_names.h"
+#include "refdata/text_trim.h"
 
 namespace logger {
 
@@ -59,12 +60,6 @@ struct EditSession {
   bool callValid = true, sentValid = true, receivedValid = true, serialValid = true, provinceValid = true;
   bool allValid() const { return callValid && sentValid && receivedValid && serialValid && provinceValid; }
 };
-
-std::string WithoutBlanks(std::string_view s) {
-  std::string out(s);
-  std::erase(out, ' ');
-  return out;
-}
 
 std::string Upper(std::string s) {
   for (char& c : s)
@@ -310,9 +305,9 @@ EditEnd EditOneQso(LoggerState& st, int& step, int& auditAction) {
       if (fi.setDupeMode >= 2 && fi.setDupeMode <= 4) {
         const int request = fi.setDupeMode;
         fi.setDupeMode = 1;
-        RescoreResult r;
-        ChangeQsoBand(st, n, request, r);
-        return r.changed ? EditEnd::kBandChanged : EditEnd::kReopen;
+        RescoreResult rescored;
+        ChangeQsoBand(st, n, request, rescored);
+        return rescored.changed ? EditEnd::kBandChanged : EditEnd::kReopen;
       }
       if (field == kEditCall && (keyCode == kKeyPgUp || keyCode == kKeyPgDn)) {
         if (keyCode == kKeyPgUp) {

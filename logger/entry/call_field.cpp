@@ -36,12 +36,6 @@ struct AmbiguousRange {
 };
 constexpr AmbiguousRange kEditOrQsyRanges[] = {{1800, 2000}, {3500, 4000}, {7000, 7300}};
 
-std::string WithoutBlanks(std::string_view text) {
-  std::string out(text);
-  std::erase(out, ' ');
-  return out;
-}
-
 void SendMessage(LoggerState& st, int keyCode) {
   st.tk.fieldInput.keyerAction = console::kKeyerSendMessage;
   SendKeyerMessage(st, keyCode);
@@ -63,6 +57,18 @@ void ShowHelpHintOnce(LoggerState& st) {
 int64_t MillisecondsSinceMidnight(platform::Clock& clock) {
   platform::DateTime t = clock.utcNow();
   return ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.millisecond;
+}
+
+// How long the callsign field may sleep between keys: until the next idle
+// tick or WinKey poll falls due (each runs once its period is exceeded), at
+// most a second, so that the midnight check and the clock never wait longer.
+int64_t IdleWaitMs(const LoggerState& st, int64_t now) {
+  constexpr int64_t kLongestWait = 1000;
+  if (st.tk.settings.onlineMode == 0) return kLongestWait;
+  const LoggingState& ls = st.logging;
+  const int64_t tick = ls.lastTickMs + st.tk.settings.pollTimeMs + 1 - now;
+  const int64_t winkey = ls.lastWinkeyPollMs + 2001 - now;
+  return std::clamp<int64_t>(std::min(tick, winkey), 1, kLongestWait);
 }
 
 void RunFieldTimers(LoggerState& st) {
@@ -89,16 +95,10 @@ void RunFieldTimers(LoggerState& st) {
     RunIdleTick(st);
     if (tk.fieldArgs.inputText.empty()) PollRig(st);
   }
+  tk.idleWaitMs = IdleWaitMs(st, now);
 }
 
-EntryStep WipeQso(LoggerState& st) {
-  console::Toolkit& tk = st.tk;
-  StoreInQuickMemory(st, WithoutBlanks(tk.fieldArgs.inputText));
-  console::ResetMessageLine(tk);
-  st.logging.summaryRefreshCountdown = 0;
-  if (tk.winkeyClearBuffer && tk.settings.winkeyEnabled == 1) tk.winkeyClearBuffer();
-  return EntryStep::kNewEntry;
-}
+EntryStep WipeFromCallField(LoggerState& st) { return WipeQso(st, WithoutBlanks(st.tk.fieldArgs.inputText)); }
 
 void FinishQsoEditing(LoggerState& st) {
   console::Toolkit& tk = st.tk;
@@ -314,7 +314,7 @@ constexpr CallKeyReply kCallKeyReplies[] = {
        return std::nullopt;
      }},
     // The keyer asked for the QSO to be wiped.
-    {kWipeKeyCode, std::numeric_limits<int>::max(), [](LoggerState& st, int) -> Reply { return WipeQso(st); }},
+    {kWipeKeyCode, std::numeric_limits<int>::max(), [](LoggerState& st, int) -> Reply { return WipeFromCallField(st); }},
 };
 
 const CallKeyReply* FindCallKeyReply(int key) {
@@ -429,7 +429,7 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
     if (RunRadioAction(st, action)) continue;
     if (action != console::kKeyerActionNone) {
       RunKeyerAction(st);
-      if (f.inputKeyCode >= kWipeKeyCode) return WipeQso(st);
+      if (f.inputKeyCode >= kWipeKeyCode) return WipeFromCallField(st);
       continue;
     }
     if (exit >= console::FIELD_EXIT_ENTER) CatchUpChangeProcessing(st);
@@ -455,6 +455,15 @@ EntryStep EnterTypedWord(LoggerState& st) {
   f.inputIsNumber = 0;
   f.inputExitCode = console::FIELD_EXIT_ENTER;
   return EnterInCallField(st);
+}
+
+EntryStep WipeQso(LoggerState& st, const std::string& call) {
+  console::Toolkit& tk = st.tk;
+  StoreInQuickMemory(st, call);
+  console::ResetMessageLine(tk);
+  st.logging.summaryRefreshCountdown = 0;
+  if (tk.winkeyClearBuffer && tk.settings.winkeyEnabled == 1) tk.winkeyClearBuffer();
+  return EntryStep::kNewEntry;
 }
 
 EntryStep AcceptCall(LoggerState& st, int exitCode) {

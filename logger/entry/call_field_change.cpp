@@ -39,12 +39,6 @@ constexpr ContinentName kContinents[] = {{"EU", 1}, {"NA", 2}, {"AS", 3}, {"OC",
 
 constexpr std::string_view kBandLabels[] = {"10", "15", "20", "40", "80"};
 
-std::string WithoutBlanks(std::string_view text) {
-  std::string out(text);
-  std::erase(out, ' ');
-  return out;
-}
-
 int CurrentBand(const LoggerState& st) { return st.tk.settings.bandIndex; }
 
 void ShowHelpHint(console::Toolkit& tk, int col) {

@@ -69,12 +69,7 @@ void BlankAt(console::Toolkit& tk, int row, int col, int count) {
   tk.printAt(row, col, std::string(static_cast<size_t>(count), ' '));
 }
 
-EntryStep Wipe(LoggerState& st) {
-  StoreInQuickMemory(st, st.tk.enteredCall);
-  console::ResetMessageLine(st.tk);
-  st.logging.summaryRefreshCountdown = 0;
-  return EntryStep::kNewEntry;
-}
+EntryStep Wipe(LoggerState& st) { return WipeQso(st, st.tk.enteredCall); }
 
 void SendEsm(LoggerState& st, int keyCode) {
   st.tk.fieldInput.keyerAction = 2;

@@ -32,6 +32,10 @@ void ResetQsoEntry(LoggerState& st);
 // how the entry goes on.
 EntryStep RunCallField(LoggerState& st, bool cursorAtStart);
 EntryStep AcceptCall(LoggerState& st, int exitCode);
+// The QSO being entered is wiped (a keyer key asked for it): `call` goes to
+// the quick memory, the message line is cleared, the summary refresh is
+// cancelled, a WinKey stops sending, and a new entry starts.
+EntryStep WipeQso(LoggerState& st, const std::string& call);
 // The word in enteredCall as if typed into the callsign field and entered.
 EntryStep EnterTypedWord(LoggerState& st);
 EntryStep AdvanceFromCallField(LoggerState& st, int exitCode);

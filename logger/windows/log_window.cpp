@@ -11,6 +11,7 @@
 #include "logger/log/qso_record_composer.h"
 #include "logger/entry/logging_screen.h"
 #include "logger/commands/window_commands.h"
+#include "logger/windows/logging_hooks.h"
 #include "logger/windows/window_update.h"
 #include "logger/shared_names.h"
 

@@ -36,12 +36,6 @@ std::string MasterDataPath(const LoggerState& st) {
   return st.workDir + "/" + platform::ResolveFileName(st.workDir, kMasterDataFileName);
 }
 
-std::string WithoutBlanks(std::string_view text) {
-  std::string out(text);
-  std::erase(out, ' ');
-  return out;
-}
-
 using ScpMatch = std::array<char, 18>;
 
 ScpMatch BlankMatch() {

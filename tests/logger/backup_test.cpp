@@ -112,6 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
         BackupFailureCase{"MissingDirectory", "X",
                           [](Backup& b) { ::setenv("QM_DRIVE_X", b.drive.file("gone").c_str(), 1); }},
         BackupFailureCase{"NoAuditFileYet", "X", [](Backup& b) { platform::RemoveFile(b.dir.file("ZQA24.AUD")); }}),
-    [](const ::testing::TestParamInfo<BackupFailureCase>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<BackupFailureCase>& p) { return std::string(p.param.what); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -109,8 +110,9 @@ void ExpectGolden(const std::string& written, const std::string& golden) {
   std::string expected = Fixture(golden);
   EXPECT_EQ(written, expected);
   if (written == expected) return;
-  // Keeps what was written beside the test for a look at the difference.
-  platform::WriteFileAtomic(std::string(QMT_TEST_DATA) + "/cabrillo/" + golden + ".new", written);
+  // Keeps what was written in the build tree for a look at the difference.
+  std::filesystem::create_directories(std::string(QMT_TEST_OUTPUT) + "/cabrillo");
+  (void)platform::WriteFileAtomic(std::string(QMT_TEST_OUTPUT) + "/cabrillo/" + golden + ".new", written);
 }
 
 TEST(CabrilloDialogue, HomeEntrantCwLogWithStepsBack) {

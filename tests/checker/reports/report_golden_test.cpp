@@ -88,7 +88,7 @@ TEST_P(ReportGolden, AdifAndTextExport) {
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, ReportGolden,
                          ::testing::Values(Layout{"ZQA20R", "ZQA.CTY"}, Layout{"CQWW2R", "CQWW.CTY"}),
-                         [](const ::testing::TestParamInfo<Layout>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Layout>& p) { return p.param.name; });
 
 }  // namespace
 }  // namespace checker

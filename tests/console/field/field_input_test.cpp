@@ -916,3 +916,26 @@ TEST_F(FieldInputTest, RunFieldOptionsLastOneCall) {
 }
 
 }  // namespace
+
+namespace {
+
+// Between keys the callsign field looks at the keyboard every millisecond
+// until it has returned once after the last key; from then on it sleeps until
+// a key or the logger's next due poll, and comes back at that time.
+TEST_F(FieldInputTest, SleepsUntilTheNextDuePollOnceTheLastKeyIsProcessed) {
+  w.tk.idleWaitMs = 400;
+  type("D");
+  const int64_t start = w.clock.monotonicMs();
+  run();  // the key, then five 1 ms idle turns
+  EXPECT_EQ(f.inputExitCode, 0);
+  EXPECT_EQ(f.inputText, "D");
+  EXPECT_EQ(w.clock.monotonicMs() - start, 6);
+  run();  // nothing typed since: one wait of the whole period
+  EXPECT_EQ(w.clock.monotonicMs() - start, 406);
+  type("L");
+  run();  // the test console cannot wake early: the key is seen as the wait ends (a terminal wakes at the key)
+  EXPECT_EQ(f.inputText, "DL");
+  EXPECT_EQ(w.clock.monotonicMs() - start, 806 + 5);
+}
+
+}  // namespace
