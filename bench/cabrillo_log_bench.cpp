@@ -21,7 +21,7 @@ std::string ContestFile(int qsos) { return bench_support::BenchContestFile({"  1
 
 struct LoadedContest {
   LoadedContest() : state(world.con, world.clock, world.tones) {
-    platform::WriteFileAtomic(dir.file("BIG.ALL"), ContestFile(20000));
+    dir.write("BIG.ALL", ContestFile(20000));
     state.workDir = dir.path();
     state.files = checker::BuildCheckerFileSet("BIG");
     checker::LoadContestFile(state);

@@ -4,6 +4,8 @@
 // distance, the country window and the marks on rows 22 and 25.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_reference_data.h"
+
 #include <string>
 #include <vector>
 
@@ -32,14 +34,7 @@ struct World {
     console::SetConfigurationDefaults(st.tk);
     st.contest.status.contestType = ENTRANT_ON;
     st.contest.station.ownCall = "ON4ABC";
-    CountryFileContents c =
-        ParseCountryFile(platform::ReadWholeFile(std::string(QMT_SOURCE_DIR) + "/data/DXCC.CTY").value_or(""));
-    SortPrefixTable(c.prefixes);
-    st.countryTable = c.countries;
-    st.prefixTable = c.prefixes;
-    BuildCountryBandFlags(st.countryTable, st.countryBandFlags);
-    st.provinceTable =
-        ParseMultiplierFile(platform::ReadWholeFile(std::string(QMT_SOURCE_DIR) + "/data/ZQA.MLT").value_or("")).table;
+    bench_support::LoadShippedReferenceData(st);
     log = testing_support::GenerateLog(MAX_QSOS, st.countryTable.count, 11);
     std::string lines;
     for (const std::string& r : log) lines += r + "\r\n";

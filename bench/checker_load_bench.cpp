@@ -18,7 +18,7 @@ std::string ContestFile(int qsos) { return bench_support::BenchContestFile({"  2
 
 void BM_LoadTwentyThousandQsos(benchmark::State& bench) {
   testing_support::TempDir dir;
-  platform::WriteFileAtomic(dir.file("BIG.ALL"), ContestFile(20000));
+  dir.write("BIG.ALL", ContestFile(20000));
   for (auto _ : bench) {
     testing_support::TestWorld world;
     checker::CheckerState state(world.con, world.clock, world.tones);

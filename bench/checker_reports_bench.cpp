@@ -26,10 +26,9 @@ namespace {
 
 struct LoadedContest {
   LoadedContest() : state(world.con, world.clock, world.tones) {
-    platform::WriteFileAtomic(
-        dir.file("BIG.ALL"),
-        bench_support::BenchContestFile({"  20                                            V14.22", "QB1ZZ", "SSB", ""},
-                                        20000));
+    dir.write("BIG.ALL",
+              bench_support::BenchContestFile({"  20                                            V14.22", "QB1ZZ", "SSB", ""},
+                                              20000));
     state.workDir = dir.path();
     state.files = checker::BuildCheckerFileSet("BIG");
     checker::LoadContestFile(state);

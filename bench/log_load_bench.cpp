@@ -42,7 +42,10 @@ const std::string& FullLogBytes() {
 void Load(benchmark::State& state, bool fromDisk) {
   const ReferenceTables reference;
   const std::string path = (std::filesystem::temp_directory_path() / "qmt-bench-load.ALL").string();
-  if (fromDisk) platform::WriteFileAtomic(path, FullLogBytes());
+  if (fromDisk && platform::WriteFileAtomic(path, FullLogBytes()) != platform::FileResult::kOk) {
+    state.SkipWithError("cannot write the contest file");
+    return;
+  }
   LoadObserver quiet;
   for (auto _ : state) {
     state.PauseTiming();
@@ -58,7 +61,7 @@ void Load(benchmark::State& state, bool fromDisk) {
     log.reset();
     state.ResumeTiming();
   }
-  if (fromDisk) platform::RemoveFile(path);
+  if (fromDisk) static_cast<void>(platform::RemoveFile(path));  // a leftover in the temporary directory harms nothing
   state.SetItemsProcessed(state.iterations() * MAX_QSOS);
 }
 

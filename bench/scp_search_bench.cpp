@@ -5,9 +5,12 @@
 // percentile of one search are reported as counters.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_reference_data.h"
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,14 +40,7 @@ struct World {
     console::SetConfigurationDefaults(st.tk);
     st.contest.status.contestType = ENTRANT_DX;
     st.contest.station.ownCall = "DL9XYZ";
-    CountryFileContents c =
-        ParseCountryFile(platform::ReadWholeFile(std::string(QMT_SOURCE_DIR) + "/data/DXCC.CTY").value_or(""));
-    SortPrefixTable(c.prefixes);
-    st.countryTable = c.countries;
-    st.prefixTable = c.prefixes;
-    BuildCountryBandFlags(st.countryTable, st.countryBandFlags);
-    st.provinceTable =
-        ParseMultiplierFile(platform::ReadWholeFile(std::string(QMT_SOURCE_DIR) + "/data/ZQA.MLT").value_or("")).table;
+    bench_support::LoadShippedReferenceData(st);
     const std::vector<std::string> log = testing_support::GenerateLog(MAX_QSOS, st.countryTable.count, 11);
     std::string lines;
     for (const std::string& r : log) lines += r + "\r\n";
@@ -56,7 +52,8 @@ struct World {
     st.workDir = dir.string();
     const std::string list = platform::ReadWholeFile(kRealCallList).value_or("");
     calls = ParseScpCallList(list);
-    platform::WriteFileAtomic(st.workDir + "/MASTER.DTA", BuildMasterData(calls));
+    if (platform::WriteFileAtomic(st.workDir + "/MASTER.DTA", BuildMasterData(calls)) != platform::FileResult::kOk)
+      throw std::runtime_error("cannot write MASTER.DTA for the benchmark");
     st.tk.settings.scpEnabled = 1;
     st.modeText = "CW";
     st.tk.settings.bandIndex = 3;

@@ -103,6 +103,16 @@ void ReportContestFileMissing(CheckerState& state, const std::string& name) {
   WindowPrintAt(state, kNameRow, 17, std::string(10, ' '));
 }
 
+void ReportContestFileInUse(CheckerState& state, const std::string& fileName) {
+  ClearMessageLine(state);
+  // The first line fits the message line; the name is asked again.
+  state.tk.print(contest::FileInUseLines(fileName).first);
+  state.tk.pause(3000);
+  ClearMessageLine(state);
+  state.tk.color(15, state.tk.window.windowColour);
+  WindowPrintAt(state, kNameRow, 17, std::string(10, ' '));
+}
+
 void AskContestFile(CheckerState& state) {
   console::Toolkit& tk = state.tk;
   PrintNamePrompt(state);
@@ -129,6 +139,12 @@ void AskContestFile(CheckerState& state) {
     state.files = BuildCheckerFileSet(name);
     if (!platform::ReadWholeFile(ContestFilePath(state))) {
       ReportContestFileMissing(state, name);
+      continue;
+    }
+    // A logger that still has the contest open is still writing it.
+    if (auto refused = contest::LockContestFiles(state.locks, state.workDir, state.files.all, state.files.aud,
+                                                 platform::LockKind::kShared)) {
+      ReportContestFileInUse(state, *refused);
       continue;
     }
     tk.edition.contestName = name;

@@ -25,5 +25,7 @@ void RunMainMenu(CheckerState& state);
 // "The contest file NAME cannot be found." for 3 seconds, and the name field
 // cleared for the next try.
 void ReportContestFileMissing(CheckerState& state, const std::string& name);
+// "NAME.ALL is open in another program." for 3 s; the name is asked again.
+void ReportContestFileInUse(CheckerState& state, const std::string& fileName);
 
 }  // namespace checker

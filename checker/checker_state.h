@@ -9,6 +9,7 @@
 #include "checker/cabrillo/cabrillo_answers.h"
 #include "checker/loader/loaded_log.h"
 #include "console/toolkit.h"
+#include "contest/contest_lock.h"
 
 namespace checker {
 
@@ -49,6 +50,9 @@ struct CheckerState {
   MenuState menu;
   CabrilloAnswers cabrillo;  // the Cabrillo dialogue's answers, kept for the whole run
   bool restoreDone = false;  // the restore from the audit trail runs once per run
+  // Shared while the checker reads the contest; the editor and the restore
+  // change them to exclusive while they rewrite it (LockContestFiles).
+  contest::ContestFileLocks locks;
 };
 
 }  // namespace checker

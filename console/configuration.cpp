@@ -74,6 +74,9 @@ struct ConfigKey {
   WriteAs write = WriteAs::kDecimal;
   bool keptOnReload = false;
   std::string_view alias = {};  // read as this key too, never written
+  // The most characters the value's field or record holds; a text is cut to
+  // it when read (0: no field bounds it).
+  size_t width = 0;
   Ref<int> number = {};
   Ref<std::string> text = {};
   Ref<double> real = {};
@@ -114,22 +117,22 @@ long long BandZeroIsTwentyMetres(const Toolkit&, long long band) { return band =
 // are not accepted: windows draw their text in 7 or 15 on the window colour,
 // and titles on background 7.
 constexpr ConfigKey kConfigKeys[] = {
-    {.key = "QM_CONTEST", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .text = InSettings<&Settings::qmContest>},
-    {.key = "QMK_CONTEST", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .text = InSettings<&Settings::qmkContest>},
-    {.key = "QMR_CONTEST", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .text = InSettings<&Settings::qmrContest>},
-    {.key = "QMT_CONTEST", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .text = InSettings<&Settings::qmtContest>},
-    {.key = "QMW_CONTEST", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .text = InSettings<&Settings::qmwContest>},
-    {.key = "QMZ_CONTEST", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .text = InSettings<&Settings::qmzContest>},
-    {.key = "QM_CALL", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .keptOnReload = true, .text = InSettings<&Settings::configCall>},
-    {.key = "QM_NAME", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .keptOnReload = true, .text = InSettings<&Settings::operatorName>},
-    {.key = "QM_ADD1", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .keptOnReload = true, .text = InSettingsAt<&Settings::addressLine, 0>},
-    {.key = "QM_ADD2", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .keptOnReload = true, .text = InSettingsAt<&Settings::addressLine, 1>},
-    {.key = "QM_ADD3", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .keptOnReload = true, .text = InSettingsAt<&Settings::addressLine, 2>},
-    {.key = "QM_ADD4", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .keptOnReload = true, .text = InSettingsAt<&Settings::addressLine, 3>},
-    {.key = "QM_ADD5", .kind = KeyKind::kAddressLine5, .write = WriteAs::kAsStored, .keptOnReload = true, .text = InSettingsAt<&Settings::addressLine, 4>},
-    {.key = "QM_EMAIL", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .text = InSettings<&Settings::emailAddress>},
-    {.key = "QM_CLUB", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .keptOnReload = true, .text = InSettings<&Settings::club>},
-    {.key = "QM_LCTR", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .keptOnReload = true, .text = InSettings<&Settings::ownLocator>},
+    {.key = "QM_CONTEST", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .width = 8, .text = InSettings<&Settings::qmContest>},
+    {.key = "QMK_CONTEST", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .width = 8, .text = InSettings<&Settings::qmkContest>},
+    {.key = "QMR_CONTEST", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .width = 8, .text = InSettings<&Settings::qmrContest>},
+    {.key = "QMT_CONTEST", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .width = 8, .text = InSettings<&Settings::qmtContest>},
+    {.key = "QMW_CONTEST", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .width = 8, .text = InSettings<&Settings::qmwContest>},
+    {.key = "QMZ_CONTEST", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .width = 8, .text = InSettings<&Settings::qmzContest>},
+    {.key = "QM_CALL", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .keptOnReload = true, .width = 12, .text = InSettings<&Settings::configCall>},
+    {.key = "QM_NAME", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .keptOnReload = true, .width = 32, .text = InSettings<&Settings::operatorName>},
+    {.key = "QM_ADD1", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .keptOnReload = true, .width = 25, .text = InSettingsAt<&Settings::addressLine, 0>},
+    {.key = "QM_ADD2", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .keptOnReload = true, .width = 25, .text = InSettingsAt<&Settings::addressLine, 1>},
+    {.key = "QM_ADD3", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .keptOnReload = true, .width = 25, .text = InSettingsAt<&Settings::addressLine, 2>},
+    {.key = "QM_ADD4", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .keptOnReload = true, .width = 25, .text = InSettingsAt<&Settings::addressLine, 3>},
+    {.key = "QM_ADD5", .kind = KeyKind::kAddressLine5, .write = WriteAs::kAsStored, .keptOnReload = true, .width = 25, .text = InSettingsAt<&Settings::addressLine, 4>},
+    {.key = "QM_EMAIL", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .width = 45, .text = InSettings<&Settings::emailAddress>},
+    {.key = "QM_CLUB", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .keptOnReload = true, .width = 40, .text = InSettings<&Settings::club>},
+    {.key = "QM_LCTR", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .keptOnReload = true, .width = 6, .text = InSettings<&Settings::ownLocator>},
     {.key = "QM_CODEPAGE", .kind = KeyKind::kCodePage, .keptOnReload = true, .number = InSettings<&Settings::codePage>},
     {.key = "QM_WPM", .kind = KeyKind::kNumber, .numberDefault = 28, .ranges = {{10, 70}}, .write = WriteAs::kFasterSpeed, .number = InSettings<&Settings::wpm>, .afterTake = RememberSpeed},
     {.key = "QM_WEIGHT", .kind = KeyKind::kNumber, .numberDefault = 50, .ranges = {{30, 80}}, .number = InSettings<&Settings::keyerWeight>},
@@ -160,8 +163,8 @@ constexpr ConfigKey kConfigKeys[] = {
     {.key = "QM_CQTIMER", .kind = KeyKind::kNumber, .ranges = {{0, 10}}, .number = InSettings<&Settings::cqRepeatSeconds>},
     {.key = "QM_RIGPORT1", .kind = KeyKind::kNumber, .ranges = {{0, 24}}, .number = InSettings<&Settings::rig1Port>},
     {.key = "QM_RIGPORT2", .kind = KeyKind::kNumber, .ranges = {{0, 24}}, .number = InSettings<&Settings::rig2Port>},
-    {.key = "QM_RADIO1", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .text = InSettings<&Settings::radio1File>},
-    {.key = "QM_RADIO2", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .text = InSettings<&Settings::radio2File>},
+    {.key = "QM_RADIO1", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .width = 8, .text = InSettings<&Settings::radio1File>},
+    {.key = "QM_RADIO2", .kind = KeyKind::kText, .write = WriteAs::kAsStored, .width = 8, .text = InSettings<&Settings::radio2File>},
     {.key = "QM_AUTOFILL", .kind = KeyKind::kNumber, .numberDefault = 1, .ranges = {{0, 1}}, .number = InSettings<&Settings::autoFill>},
     {.key = "QM_POLLTIME", .kind = KeyKind::kNumber, .numberDefault = 1000, .ranges = {{50, 1000}}, .number = InSettings<&Settings::pollTimeMs>, .afterTake = CountdownFromPollTime},
     {.key = "QM_LINKTIME", .kind = KeyKind::kNumber, .numberDefault = 500, .ranges = {{20, 1000}}, .number = InSettings<&Settings::rigLinkMs>},
@@ -191,11 +194,11 @@ constexpr ConfigKey kConfigKeys[] = {
     {.key = "QM_SIDETONE", .kind = KeyKind::kNumber, .ranges = {{0, 1}}, .number = InSettings<&Settings::sidetoneOn>},
     {.key = "QM_CWSTART", .kind = KeyKind::kNumber, .ranges = {{0, 0}, {3, kInt16Max}}, .number = InSettings<&Settings::cwStartPosition>},
     {.key = "QM_RUNRANGE", .kind = KeyKind::kNumber, .ranges = {{0, 10}}, .number = InSettings<&Settings::runRange>},
-    {.key = "QM_CWZERO", .kind = KeyKind::kText, .textDefault = "019N0", .write = WriteAs::kUpper, .text = InSettings<&Settings::cwZeroOptions>, .afterTake = SplitCwNumberOptions},
+    {.key = "QM_CWZERO", .kind = KeyKind::kText, .textDefault = "019N0", .write = WriteAs::kUpper, .width = 5, .text = InSettings<&Settings::cwZeroOptions>, .afterTake = SplitCwNumberOptions},
     {.key = "QM_BORDER", .kind = KeyKind::kNumber, .numberDefault = 1, .ranges = {{0, 3}}, .number = InToolkit<&Toolkit::borderWidth>, .adjust = BorderOnOldWindows},
     {.key = "QM_DISTUNIT", .kind = KeyKind::kChoiceElse, .textDefault = "K", .choices = "M", .write = WriteAs::kUpper, .text = InSettings<&Settings::distanceUnit>},
     {.key = "QM_CONT", .kind = KeyKind::kChoice, .choices = "AF AN AS OC NA SA EU", .write = WriteAs::kUpper, .text = InSettings<&Settings::continent>, .afterRead = ContinentOfOwnCall},
-    {.key = "QM_LOAD", .kind = KeyKind::kUpperText, .write = WriteAs::kUpper, .text = InSettings<&Settings::listFileName>},
+    {.key = "QM_LOAD", .kind = KeyKind::kUpperText, .write = WriteAs::kUpper, .width = 8, .text = InSettings<&Settings::listFileName>},
     {.key = "QM_BAND", .kind = KeyKind::kNumber, .numberDefault = 5, .ranges = {{1, 6}}, .number = InSettings<&Settings::bandIndex>, .adjust = BandZeroIsTwentyMetres, .afterTake = BandTextFromIndex},
     {.key = "QM_WINCLR", .kind = KeyKind::kNumber, .numberDefault = 1, .ranges = {{0, 6}, {8, 14}}, .number = InWindow<&WindowDescriptor::windowColour>},
     {.key = "QM_DESKCLR", .kind = KeyKind::kNumber, .numberDefault = 3, .ranges = {{0, 15}}, .number = InToolkit<&Toolkit::deskColour>},
@@ -212,6 +215,9 @@ constexpr bool KeysFitTheirColumns() {
 }
 static_assert(KeysFitTheirColumns());
 
+// The F-key message editor's field holds 54 characters.
+constexpr size_t kFKeyMessageWidth = 54;
+
 constexpr std::string_view kDefaultMessages[MAX_FKEY_MESSAGES] = {
     "TEST #R #R TEST", "#C #T #S#E", "TU #R#E", "#C #T #S#E", "#R", "#T #S#E", "?", "#T #P",
 };
@@ -225,6 +231,15 @@ std::string Upper(std::string_view text) {
 std::string_view TrimTrailingBlanks(std::string_view text) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
+}
+
+// Code-page text: no byte below 32 and no 127 (DEL); the bytes from 128 on
+// are the code page's letters and signs.
+bool IsPrintableText(std::string_view text) {
+  return std::none_of(text.begin(), text.end(), [](char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    return u < 32 || u == 127;
+  });
 }
 
 bool IsOneOf(std::string_view value, std::string_view choices) {
@@ -273,6 +288,11 @@ void TakeValue(Toolkit& tk, const ConfigKey& row, std::string_view value, int co
   }
   // An empty value keeps what is in memory, whatever the key.
   if (value.empty()) return;
+  // Control bytes are refused as typed input refuses them; a text longer
+  // than its field is cut, so it can neither spill over the screen nor into
+  // the records it is copied to.
+  if (row.text && !IsPrintableText(value)) return;
+  if (row.width > 0 && value.size() > row.width) value = value.substr(0, row.width);
   bool taken = true;
   switch (row.kind) {
     case KeyKind::kText:
@@ -317,7 +337,9 @@ void ReadMessageLine(Settings& s, std::string_view line) {
   if (eq == std::string_view::npos || eq + 1 > 6 || eq + 1 == line.size()) return;
   double n = std::nearbyint(LeadingNumber(line.substr(3, eq - 3)));
   if (!(n >= 1 && n <= MAX_FKEY_MESSAGES)) return;
-  s.fkeyMessages[static_cast<size_t>(n) - 1] = std::string(line.substr(eq + 1));
+  std::string_view text = line.substr(eq + 1);
+  if (!IsPrintableText(text)) return;
+  s.fkeyMessages[static_cast<size_t>(n) - 1] = std::string(text.substr(0, kFKeyMessageWidth));
 }
 
 void ReadKeyLine(Toolkit& tk, std::string_view line, int contestType) {
@@ -448,11 +470,12 @@ std::string FormatConfiguration(const Toolkit& tk) {
   return out;
 }
 
-platform::FileResult SaveConfiguration(Toolkit& tk, const std::string& workDir, platform::RenameFunction renameStep) {
-  if (tk.program == Program::kChecker) return platform::FileResult::kOk;
+bool SaveConfiguration(Toolkit& tk, const std::string& workDir, platform::RenameFunction renameStep) {
+  if (tk.program == Program::kChecker) return true;
   tk.pause(5);
   std::string path = workDir + "/" + platform::ResolveFileName(workDir, kConfigFileName);
-  platform::FileResult result = platform::WriteFileAtomic(path, FormatConfiguration(tk), renameStep);
+  platform::FileResult result = renameStep ? platform::WriteFileAtomic(path, FormatConfiguration(tk), renameStep)
+                                           : platform::WriteFileAtomic(path, FormatConfiguration(tk), tk.files());
   tk.pause(5);
   if (result != platform::FileResult::kOk) {
     ResetMessageLine(tk);
@@ -462,7 +485,7 @@ platform::FileResult SaveConfiguration(Toolkit& tk, const std::string& workDir, 
   tk.enteredCall.clear();
   tk.prevCallText.clear();
   tk.lastCall.clear();
-  return result;
+  return result == platform::FileResult::kOk;
 }
 
 }  // namespace console

@@ -40,8 +40,9 @@ std::string FormatConfiguration(const Toolkit& tk);
 // message line. Clears the callsign field's texts afterwards. `renameStep`
 // replaces the rename (a test interrupts the save there). The checker never
 // saves.
-platform::FileResult SaveConfiguration(Toolkit& tk, const std::string& workDir,
-                                       platform::RenameFunction renameStep = nullptr);
+// Whether the file was written. A failure is on the message line already, so
+// a caller that goes on either way may drop the answer.
+bool SaveConfiguration(Toolkit& tk, const std::string& workDir, platform::RenameFunction renameStep = nullptr);
 inline constexpr const char* kConfigSaveFailedText = " QM.INI could not be written - the settings were not saved ";
 
 // Rig poll interval and reply wait from the CAT bit rates.

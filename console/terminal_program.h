@@ -26,6 +26,7 @@ int RunTerminalProgram(const char* programName, Run run) {
       run(console, clock, tones);
     } catch (const ProgramEnd& end) {
       terminal.restore();
+      if (!end.errorText.empty()) std::fprintf(stderr, "%s: %s\n", programName, end.errorText.c_str());
       return end.exitCode;
     } catch (const std::exception& e) {
       terminal.restore();

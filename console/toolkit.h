@@ -17,6 +17,7 @@
 #include "console/settings.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/tones.h"
 
 namespace console {
@@ -69,6 +70,10 @@ struct Toolkit {
   platform::Console& con;
   platform::Clock& clock;
   platform::Tones& tones;
+  // Every write of the program goes through this backend; a test puts one
+  // there that fails chosen writes.
+  platform::FileBackend* fileBackend = &platform::SystemFileBackend();
+  platform::FileBackend& files() const { return *fileBackend; }
 
   // Screen origin: both offsets equal the border width (0..3).
   int screenRowOffset = 0;

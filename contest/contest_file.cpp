@@ -210,17 +210,19 @@ std::optional<std::string> GetContestRecord(const std::string& path, int recordN
   return bytes;
 }
 
-platform::FileResult PutContestRecord(const std::string& path, int recordNumber, std::string_view recordText) {
+platform::FileResult PutContestRecord(const std::string& path, int recordNumber, std::string_view recordText,
+                                      platform::FileBackend& backend) {
   if (recordNumber < 1) return platform::FileResult::kIoError;
   std::string rec = recordNumber <= kHeaderRecordCount ? MarkHeaderRecord(recordText) : RecordText(recordText);
   rec += kRecordLineEnd;
-  return platform::WriteAtDurable(path, RecordOffset(recordNumber), rec);
+  return platform::WriteAtDurable(path, RecordOffset(recordNumber), rec, backend);
 }
 
-platform::FileResult AppendContestRecord(const std::string& path, std::string_view recordText) {
+platform::FileResult AppendContestRecord(const std::string& path, std::string_view recordText,
+                                         platform::FileBackend& backend) {
   std::string line = RecordText(recordText);
   line += kRecordLineEnd;
-  return platform::AppendDurable(path, line);
+  return platform::AppendDurable(path, line, backend);
 }
 
 }  // namespace contest

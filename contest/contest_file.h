@@ -240,8 +240,12 @@ int ParseQsoNumber(std::string_view text);
 
 // Record I/O on the file at `path`. Records are read and written whole by
 // number at their offset; a write is flushed to disk before it returns.
-std::optional<std::string> GetContestRecord(const std::string& path, int recordNumber);
-platform::FileResult PutContestRecord(const std::string& path, int recordNumber, std::string_view recordText);
-platform::FileResult AppendContestRecord(const std::string& path, std::string_view recordText);
+// A failed write leaves the file as it was: a record is on disk whole or not
+// at all.
+[[nodiscard]] std::optional<std::string> GetContestRecord(const std::string& path, int recordNumber);
+platform::FileResult PutContestRecord(const std::string& path, int recordNumber, std::string_view recordText,
+                                      platform::FileBackend& backend = platform::SystemFileBackend());
+platform::FileResult AppendContestRecord(const std::string& path, std::string_view recordText,
+                                         platform::FileBackend& backend = platform::SystemFileBackend());
 
 }  // namespace contest

@@ -15,17 +15,37 @@ namespace platform {
 
 namespace {
 
-bool WriteAll(int fd, std::string_view bytes) {
+// errno of a failed step, kept across the clean-up calls that follow it.
+int Failure() { return errno != 0 ? errno : EIO; }
+
+FileResult ResultOf(int error) {
+  if (error == 0) return FileResult::kOk;
+  if (error == ENOSPC || error == EDQUOT || error == EFBIG) return FileResult::kNoSpace;
+  return FileResult::kIoError;
+}
+
+// Writes all of `bytes` through the backend, going on after a short write;
+// 0 or the errno of the write that failed.
+int WriteAll(FileBackend& backend, int fd, std::string_view bytes, long long offset = -1) {
   size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    errno = 0;
+    long n = backend.write(fd, bytes.data() + done, bytes.size() - done,
+                           offset < 0 ? -1 : offset + static_cast<long long>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return Failure();
     }
+    // A write that takes nothing and reports nothing would loop for ever.
+    if (n == 0) return ENOSPC;
     done += static_cast<size_t>(n);
   }
-  return true;
+  return 0;
+}
+
+int Sync(FileBackend& backend, int fd) {
+  errno = 0;
+  return backend.sync(fd) == 0 ? 0 : Failure();
 }
 
 std::string DirectoryOf(const std::string& path) {
@@ -34,11 +54,27 @@ std::string DirectoryOf(const std::string& path) {
 }
 
 void SyncDirectory(const std::string& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
     ::fsync(fd);
     ::close(fd);
   }
+}
+
+// Writes `bytes` to the new file `fd` (named `tmp`), flushes it and renames it
+// over `path`; the temporary file goes whatever happens.
+FileResult FinishThroughRename(FileBackend& backend, int fd, const std::string& tmp, const std::string& path,
+                               std::string_view bytes, RenameFunction renameStep) {
+  int error = WriteAll(backend, fd, bytes);
+  if (error == 0) error = Sync(backend, fd);
+  if (::close(fd) != 0 && error == 0) error = Failure();
+  if (error == 0 && renameStep(tmp.c_str(), path.c_str()) != 0) error = Failure();
+  if (error != 0) {
+    ::unlink(tmp.c_str());
+    return ResultOf(error);
+  }
+  SyncDirectory(DirectoryOf(path));
+  return FileResult::kOk;
 }
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
@@ -48,6 +84,11 @@ char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned 
 bool FileExists(const std::string& path) {
   struct stat st{};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool PathExists(const std::string& path) {
+  struct stat st{};
+  return ::lstat(path.c_str(), &st) == 0;
 }
 
 std::optional<long long> FileSize(const std::string& path) {
@@ -77,55 +118,83 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return out;
 }
 
-FileResult WriteFileAtomic(const std::string& path, std::string_view bytes) {
-  return WriteFileAtomic(path, bytes, nullptr);
+long FileBackend::write(int fd, const char* data, size_t size, long long offset) {
+  return offset < 0 ? static_cast<long>(::write(fd, data, size))
+                    : static_cast<long>(::pwrite(fd, data, size, static_cast<off_t>(offset)));
+}
+
+int FileBackend::sync(int fd) { return ::fsync(fd); }
+
+FileBackend& SystemFileBackend() {
+  static FileBackend backend;
+  return backend;
+}
+
+FileResult WriteFileAtomic(const std::string& path, std::string_view bytes, FileBackend& backend) {
+  std::string tmp = path + ".tmp~";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return ResultOf(Failure());
+  return FinishThroughRename(backend, fd, tmp, path, bytes, ::rename);
 }
 
 FileResult WriteFileAtomic(const std::string& path, std::string_view bytes, RenameFunction renameStep) {
   if (renameStep == nullptr) renameStep = ::rename;
   std::string tmp = path + ".tmp~";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return FileResult::kIoError;
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || renameStep(tmp.c_str(), path.c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    return FileResult::kIoError;
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return ResultOf(Failure());
+  return FinishThroughRename(SystemFileBackend(), fd, tmp, path, bytes, renameStep);
+}
+
+FileResult AppendDurable(const std::string& path, std::string_view bytes, FileBackend& backend) {
+  bool created = false;
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    created = fd >= 0;
   }
-  SyncDirectory(DirectoryOf(path));
+  if (fd < 0) return ResultOf(Failure());
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) {
+    int error = Failure();
+    ::close(fd);
+    return ResultOf(error);
+  }
+  int error = WriteAll(backend, fd, bytes);
+  if (error == 0) error = Sync(backend, fd);
+  if (error != 0) {
+    // Whatever part reached the file goes again, so the file ends where it
+    // ended before: a record is on disk whole or not at all.
+    if (::ftruncate(fd, st.st_size) == 0) ::fsync(fd);
+    ::close(fd);
+    if (created) ::unlink(path.c_str());
+    return ResultOf(error);
+  }
+  if (::close(fd) != 0) return ResultOf(Failure());
+  if (created) SyncDirectory(DirectoryOf(path));
   return FileResult::kOk;
 }
 
-FileResult AppendDurable(const std::string& path, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  if (fd < 0) return FileResult::kIoError;
-  bool ok = WriteAll(fd, bytes) && ::fdatasync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  return ok ? FileResult::kOk : FileResult::kIoError;
-}
-
-FileResult CopyFileOverwrite(const std::string& from, const std::string& to) {
+FileResult CopyFileOverwrite(const std::string& from, const std::string& to, FileBackend& backend) {
   auto bytes = ReadWholeFile(from);
   if (!bytes) return FileExists(from) ? FileResult::kIoError : FileResult::kNotFound;
-  return WriteFileAtomic(to, *bytes);
+  return WriteFileAtomic(to, *bytes, backend);
 }
 
-FileResult CopyFileOwnerOnly(const std::string& from, const std::string& to) {
+FileResult CopyFileOwnerOnly(const std::string& from, const std::string& to, FileBackend& backend) {
   auto bytes = ReadWholeFile(from);
   if (!bytes) return FileExists(from) ? FileResult::kIoError : FileResult::kNotFound;
   // mkstemp creates the name exclusively, mode 0600: nothing already there,
   // link or file, is opened.
   std::string tmp = to + ".XXXXXX";
   int fd = ::mkstemp(tmp.data());
-  if (fd < 0) return FileResult::kIoError;
-  bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, *bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || ::rename(tmp.c_str(), to.c_str()) != 0) {
+  if (fd < 0) return ResultOf(Failure());
+  if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+    int error = Failure();
+    ::close(fd);
     ::unlink(tmp.c_str());
-    return FileResult::kIoError;
+    return ResultOf(error);
   }
-  SyncDirectory(DirectoryOf(to));
-  return FileResult::kOk;
+  return FinishThroughRename(backend, fd, tmp, to, *bytes, ::rename);
 }
 
 FileResult RemoveFile(const std::string& path) {
@@ -133,17 +202,18 @@ FileResult RemoveFile(const std::string& path) {
   return errno == ENOENT ? FileResult::kNotFound : FileResult::kIoError;
 }
 
-FileResult CreateFileExclusive(const std::string& path, std::string_view bytes) {
+FileResult CreateFileExclusive(const std::string& path, std::string_view bytes, FileBackend& backend) {
   // The content is complete on disk before the name appears, and link() fails
   // rather than replace a file that exists.
   std::string tmp = path + ".new~";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return FileResult::kIoError;
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::link(tmp.c_str(), path.c_str()) == 0;
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return ResultOf(Failure());
+  int error = WriteAll(backend, fd, bytes);
+  if (error == 0) error = Sync(backend, fd);
+  if (::close(fd) != 0 && error == 0) error = Failure();
+  if (error == 0 && ::link(tmp.c_str(), path.c_str()) != 0) error = Failure();
   ::unlink(tmp.c_str());
-  if (!ok) return FileResult::kIoError;
+  if (error != 0) return error == EEXIST ? FileResult::kIoError : ResultOf(error);
   SyncDirectory(DirectoryOf(path));
   return FileResult::kOk;
 }
@@ -168,24 +238,35 @@ std::optional<std::string> ReadAt(const std::string& path, long long offset, siz
   return out;
 }
 
-FileResult WriteAtDurable(const std::string& path, long long offset, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY);
+FileResult WriteAtDurable(const std::string& path, long long offset, std::string_view bytes, FileBackend& backend) {
+  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return FileResult::kNotFound;
-  bool ok = true;
-  size_t done = 0;
-  while (ok && done < bytes.size()) {
-    ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-    } else {
-      done += static_cast<size_t>(n);
-    }
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) {
+    int error = Failure();
+    ::close(fd);
+    return ResultOf(error);
   }
-  ok = ok && ::fdatasync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  return ok ? FileResult::kOk : FileResult::kIoError;
+  // What stands there now, to put back if the new bytes do not all arrive.
+  std::string before(bytes.size(), '\0');
+  ssize_t got = ::pread(fd, before.data(), before.size(), static_cast<off_t>(offset));
+  before.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  int error = WriteAll(backend, fd, bytes, offset);
+  if (error == 0) error = Sync(backend, fd);
+  if (error != 0) {
+    // The old bytes go back where bytes already stood, which needs no new
+    // space, so they go straight to the system. Best effort: the error that
+    // is reported is the first one.
+    static_cast<void>(WriteAll(SystemFileBackend(), fd, before, offset));
+    if (::ftruncate(fd, st.st_size) == 0) ::fsync(fd);
+    ::close(fd);
+    return ResultOf(error);
+  }
+  if (::close(fd) != 0) return ResultOf(Failure());
+  return FileResult::kOk;
 }
+
+bool DirectoryWritable(const std::string& dir) { return ::access(dir.c_str(), W_OK | X_OK) == 0; }
 
 bool MatchDosPattern(std::string_view pattern, std::string_view name) {
   size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;

@@ -45,6 +45,9 @@ constexpr int kLongFrequencyHighColumn = 51;
   tk.color(15, 1);
   tk.printAt(14, 2, "Cannot continue until this is fixed - with Notepad or another text editor.");
   tk.pause(5000);
+  const std::string errorText = state.files.all + ": Length of Record " + std::to_string(lineNumber) + " is " +
+                                std::to_string(line.size()) + " characters - it should be " +
+                                std::to_string(recordLength);
   if (lineNumber > kHeaderRecords) {
     tk.printAt(18, 2, "As a last resort, you may rebuild your .ALL file from your .AUD file.");
     tk.printAt(19, 2, "Do you want to do this now ? ");
@@ -57,49 +60,56 @@ constexpr int kLongFrequencyHighColumn = 51;
       rebuilt = result == RestoreResult::Restored || result == RestoreResult::RestoredToGap;
       ClearScreen(state, 15, 1);
     }
-    console::EndProgram(tk, rebuilt ? 0 : 1);
+    if (rebuilt) console::EndProgram(tk, 0);
+    console::EndProgramWithError(tk, errorText, console::kAlreadyHeld);
   }
   tk.printAt(22, 2, "Press any key to exit ");
   console::WaitForKey(tk);
   ClearScreen(state, 15, 1);
-  console::EndProgram(tk, 1);
+  console::EndProgramWithError(tk, errorText, console::kAlreadyHeld);
 }
 
 [[noreturn]] void RefuseIotaLog(CheckerState& state) {
   console::Toolkit& tk = state.tk;
   ClearScreen(state, 15, tk.window.windowColour);
-  tk.printAt(10, 10, "This is an IOTA Contest Log.  Please use QMRCHECK.");
+  const char* text = "This is an IOTA Contest Log.  Please use QMRCHECK.";
+  tk.printAt(10, 10, text);
   tk.pause(8000);
   ClearScreen(state, 7, 0);
-  console::EndProgram(tk, 1);
+  console::EndProgramWithError(tk, state.files.all + ": " + text, console::kAlreadyHeld);
 }
 
 [[noreturn]] void RefuseForeignFile(CheckerState& state) {
   console::Toolkit& tk = state.tk;
   ClearScreen(state, 15, tk.window.windowColour);
-  tk.printAt(12, 1, "This is not an QM, QMK, or QMT contest file");
+  const char* text = "This is not an QM, QMK, or QMT contest file";
+  tk.printAt(12, 1, text);
   tk.pause(100);
   ClearScreen(state, 7, 0);
-  console::EndProgram(tk, 1);
+  // A tenth of a second is too short to read: standard error keeps it.
+  console::EndProgramWithError(tk, state.files.all + ": " + text, console::kAlreadyHeld);
 }
 
 // The file went away between the prompt (or the editor) and the load.
 [[noreturn]] void ReportUnreadableFile(CheckerState& state) {
   ClearMessageLine(state);
-  state.tk.print("The contest file " + state.files.all + " cannot be read.");
+  const std::string text = "The contest file " + state.files.all + " cannot be read.";
+  state.tk.print(text);
   state.tk.pause(3000);
   ClearScreen(state, 7, 0);
-  console::EndProgram(state.tk, 1);
+  console::EndProgramWithError(state.tk, text, console::kAlreadyHeld);
 }
 
 [[noreturn]] void ReportInvalidBand(CheckerState& state) {
   console::Toolkit& tk = state.tk;
   Beep(state);
   ClearMessageLine(state);
-  tk.print("Invalid Band No. when loading QSOs at QSO serial" + console::JoinedNumber(state.log.qsoCount));
+  const std::string text =
+      "Invalid Band No. when loading QSOs at QSO serial" + console::JoinedNumber(state.log.qsoCount);
+  tk.print(text);
   tk.pause(6000);
   ClearScreen(state, 7, 0);
-  console::EndProgram(tk, 1);
+  console::EndProgramWithError(tk, state.files.all + ": " + text, console::kAlreadyHeld);
 }
 
 void ShowQsoCount(CheckerState& state) {
@@ -183,14 +193,15 @@ void LoadContestFile(CheckerState& state) {
   SetHeaderFlags(log.header, log.flags);
   AdjustLayoutToType(log);
   ChooseMultiplierSources(log);
-  LoadCheckerCountryFile(state);
-  FindOwnStation(state);
-
+  // A file of another program is refused before its country file is looked
+  // for: the operator is told what is wrong, not what is missing.
   switch (JudgeContestType(log.header.contestType)) {
     case TypeVerdict::Accepted: break;
     case TypeVerdict::Iota: RefuseIotaLog(state);
     case TypeVerdict::NotOurs: RefuseForeignFile(state);
   }
+  LoadCheckerCountryFile(state);
+  FindOwnStation(state);
 
   ClearMessageLine(state);
   state.tk.print("Please wait - Calculating totals");

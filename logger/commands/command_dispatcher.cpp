@@ -499,7 +499,14 @@ void ShutDownLogger(LoggerState& st) {
   tk.color(tk.deskColour, tk.deskColour);
   tk.con.clear(tk.con.attribute());
   DrawSummaryWindowAtEnd(st);
-  console::SaveConfiguration(tk, st.workDir);
+  if (!console::SaveConfiguration(tk, st.workDir)) {
+    // The closing prompt takes the message line: the warning moves up a row
+    // and stays there until the closing screens have been read.
+    tk.color(tk.deskColour, tk.deskColour);
+    tk.printAt(25, 1, std::string(80, ' '));
+    tk.color(15, 4);
+    tk.printAt(24, 1, console::kConfigSaveFailedText);
+  }
   ReleaseKeyAndPtt(st);
   CloseWinKeyHost(st);
   WriteShutdownAuditRecord(st);

@@ -9,10 +9,13 @@ namespace logger {
 namespace {
 
 
-void AppendLine(const LoggerState& st, std::string_view extension, const std::string& line) {
+void AppendLine(LoggerState& st, std::string_view extension, const std::string& line) {
   auto name = ContestFileSetName(st.contest.contestName, extension);
   if (!name) return;
-  platform::AppendDurable(st.workDir + "/" + *name, line + std::string(kRecordLineEnd));
+  // The audit trail is silent by rule: a line that cannot be written is
+  // dropped (the file is left as it was) and the logging goes on.
+  static_cast<void>(platform::AppendDurable(st.workDir + "/" + *name, line + std::string(kRecordLineEnd),
+                                            st.tk.files()));
 }
 
 }  // namespace
@@ -21,6 +24,7 @@ void AppendLine(const LoggerState& st, std::string_view extension, const std::st
 void WriteAuditRecord(LoggerState& st, int action, const std::string& record, std::string& note, int textFlag) {
   if (action != kAuditLogged) note.clear();
   AppendLine(st, "AUD", FormatAuditLine(action, record));
+  LockNewAuditFile(st.contest.locks, st.workDir, st.contest.auditFileName);
   if (textFlag == 0) return;
   AppendLine(st, "TXT", FormatAuditTextLine(action, record, note));
 }

@@ -23,7 +23,7 @@ platform::FileResult CopyContestFilesTo(const LoggerState& st, const std::string
     auto from = ContestFileSetName(st.contest.contestName, c.fromExtension);
     auto to = ContestFileSetName(st.contest.contestName, c.toExtension);
     if (!from || !to) return platform::FileResult::kIoError;
-    platform::FileResult r = platform::CopyFileOwnerOnly(st.workDir + "/" + *from, directory + "/" + *to);
+    platform::FileResult r = platform::CopyFileOwnerOnly(st.workDir + "/" + *from, directory + "/" + *to, st.tk.files());
     if (r != platform::FileResult::kOk) return r;
   }
   return platform::FileResult::kOk;

@@ -17,6 +17,9 @@ void ReportContestFileWriteError(LoggerState& st) {
   tk.printAt(25, 2, " Cannot write " + st.contest.contestFileName + " - check the disk ");
   tk.color(tk.logColour, tk.deskColour);
   Beep(tk);
+  // Nothing was counted and the file is as it was; the operator must see why
+  // before the next redraw takes the message line.
+  console::WaitForKey(tk);
 }
 
 
@@ -36,8 +39,8 @@ bool WriteLogStatusRecord(LoggerState& st) {
   cf.lastSaveStamp = stamp;
   cf.status.reservedZero = 0;
   cf.status.savedQsoCount = st.nextQsoNumber - 1;
-  bool ok = PutContestRecord(cf.contestFilePath, kStatusRecordNumber, FormatLogStatusRecord(cf.status)) ==
-            platform::FileResult::kOk;
+  bool ok = PutContestRecord(cf.contestFilePath, kStatusRecordNumber, FormatLogStatusRecord(cf.status),
+                             st.tk.files()) == platform::FileResult::kOk;
   if (!ok) ReportContestFileWriteError(st);
   return ok;
 }
@@ -67,15 +70,16 @@ void EndContestRecordPass(LoggerState& st) {
 bool WriteQsoRecord(LoggerState& st, int qsoNumber, std::string_view recordText) {
   console::Toolkit& tk = st.tk;
   if (qsoNumber < 1 || qsoNumber > st.nextQsoNumber - 1) {
-    tk.printAt(25, 2, "File access error " + std::to_string(qsoNumber) + ": Please restart QM");
+    const std::string text = "File access error " + std::to_string(qsoNumber) + ": Please restart QM";
+    tk.printAt(25, 2, text);
     tk.pause(10000);
     tk.color(tk.logColour, tk.deskColour);
     tk.con.clear(tk.con.attribute());
     tk.locate(24, 1);
-    console::EndProgram(tk, 1);
+    console::EndProgramWithError(tk, text, console::kAlreadyHeld);
   }
   ReopenContestFileForRecords(st);
-  bool ok = PutContestRecord(st.contest.contestFilePath, QsoRecordNumber(qsoNumber), recordText) ==
+  bool ok = PutContestRecord(st.contest.contestFilePath, QsoRecordNumber(qsoNumber), recordText, st.tk.files()) ==
             platform::FileResult::kOk;
   if (!ok) ReportContestFileWriteError(st);
   return ok;
@@ -83,7 +87,7 @@ bool WriteQsoRecord(LoggerState& st, int qsoNumber, std::string_view recordText)
 
 
 bool AppendQsoRecordLine(LoggerState& st, std::string_view recordText) {
-  bool ok = AppendContestRecord(st.contest.contestFilePath, recordText) == platform::FileResult::kOk;
+  bool ok = AppendContestRecord(st.contest.contestFilePath, recordText, st.tk.files()) == platform::FileResult::kOk;
   if (!ok) ReportContestFileWriteError(st);
   return ok;
 }

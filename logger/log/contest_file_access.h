@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "contest/contest_file.h"
+#include "contest/contest_lock.h"
 #include "logger/shared_names.h"
 
 namespace logger {
@@ -31,6 +32,8 @@ struct ContestFileState {
   // status record and the shutdown audit line.
   bool logLoaded = false;
   StationValues station;
+  // Held from the choice of the contest to the end of the run.
+  contest::ContestFileLocks locks;
 };
 
 // The record operations on the running contest's file. A failed write is

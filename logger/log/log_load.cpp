@@ -209,11 +209,13 @@ void LoadQsoRecords(LoggerState& st, std::string_view qsoLines) {
   switch (out.stop) {
     case LoadStop::kEndOfFile: return;
     case LoadStop::kShortLine:
-      ShowOnMessageLine(tk, " Error loading QSO" + console::JoinedNumber(out.lineNumber) + "   Length is" +
-                                console::JoinedNumber(out.length) + " - it should be" +
-                                console::JoinedNumber(kRecordTextLength));
-      tk.pause(10000);
-      console::EndProgram(tk, 1);
+    {
+      const std::string text = " Error loading QSO" + console::JoinedNumber(out.lineNumber) + "   Length is" +
+                               console::JoinedNumber(out.length) + " - it should be" +
+                               console::JoinedNumber(kRecordTextLength);
+      ShowOnMessageLine(tk, text);
+      console::EndProgramWithError(tk, text, 10000);
+    }
     case LoadStop::kQsoLimit:
       st.nextQsoNumber = MAX_QSOS + 1;
       CheckQsoLimit(st);
@@ -224,13 +226,15 @@ void LoadQsoRecords(LoggerState& st, std::string_view qsoLines) {
       tk.pause(3000);
       if (tk.shutDown) tk.shutDown();
       console::EndProgram(tk, 1);
-    case LoadStop::kUnknownCountry:
+    case LoadStop::kUnknownCountry: {
+      const std::string text = "Country reference number " + console::JoinedNumber(out.countryIndex) + " from QSO" +
+                               console::JoinedNumber(out.lineNumber) + " not present in the .CTY file";
       tk.con.clear(tk.con.attribute());
-      tk.printAt(12, 1,
-                 "Country reference number " + console::JoinedNumber(out.countryIndex) + " from QSO" +
-                     console::JoinedNumber(out.lineNumber) + " not present in the .CTY file");
+      tk.printAt(12, 1, text);
+      tk.printAt(14, 1, "Press any key to exit ");
       tk.locate(23, 1);
-      console::EndProgram(tk, 1);
+      console::EndProgramWithError(tk, text);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "console/program_end.h"
 #include "logger/beep.h"
 #include "contest/contest_file.h"
+#include "contest/contest_lock.h"
 #include "logger/startup/form_field.h"
 #include "logger/logger_state.h"
 #include "logger/startup/startup_links.h"
@@ -151,7 +152,11 @@ bool NameClashes(const LoggerState& st, const std::string& name) {
   tk.printAt(22, 2, "Press any key to exit ");
   console::WaitForKey(tk);
   tk.con.clear(tk.con.attribute());
-  console::EndProgram(tk, 1);
+  console::EndProgramWithError(tk,
+                               "Record " + std::to_string(check.lineNumber) + " in " + st.contest.contestFileName +
+                                   " is " + std::to_string(check.length) + " characters long - it should be " +
+                                   std::to_string(kRecordTextLength),
+                               console::kAlreadyHeld);
 }
 
 [[noreturn]] void ReportFileProblem(LoggerState& st, const std::string& first, const std::string& second) {
@@ -162,8 +167,25 @@ bool NameClashes(const LoggerState& st, const std::string& name) {
   tk.printAt(13, 10, second);
   Beep(tk);
   tk.locate(24, 1);
-  tk.pause(5000);
-  console::EndProgram(tk, 1);
+  console::EndProgramWithError(tk, first + " - " + second, 5000);
+}
+
+// Another logger, or the checker, has the contest: two programs writing one
+// file interleave their records.
+void LockChosenContestFiles(LoggerState& st) {
+  ContestFileState& cf = st.contest;
+  auto refused = contest::LockContestFiles(cf.locks, st.workDir, cf.contestFileName, cf.auditFileName,
+                                           platform::LockKind::kExclusive);
+  if (!refused) return;
+  console::Toolkit& tk = st.tk;
+  const contest::FileInUseText text = contest::FileInUseLines(*refused);
+  tk.color(tk.logColour, tk.deskColour);
+  tk.con.clear(tk.con.attribute());
+  tk.printAt(12, 10, text.first);
+  tk.printAt(13, 10, text.second);
+  tk.printAt(15, 10, "Press any key to exit ");
+  Beep(tk);
+  console::EndProgramWithError(tk, text.first + " " + text.second);
 }
 
 // The line check of an existing file; a faulty file never gets past it.
@@ -189,8 +211,8 @@ void OpenChosenContestFile(LoggerState& st) {
     tk.color(tk.logColour, tk.deskColour);
     tk.con.clear(tk.con.attribute());
     tk.printAt(12, 1, "Please try again with " + ProgramForContestType(type));
-    tk.pause(5000);
-    console::EndProgram(tk, 1);
+    console::EndProgramWithError(tk, cf.contestFileName + ": Please try again with " + ProgramForContestType(type),
+                                 5000);
   }
   ShowEntrantClass(st);
   LoadMultiplierFileAtStart(st);
@@ -321,15 +343,19 @@ void CreateContestFile(LoggerState& st) {
   tk.color(15, tk.window.windowColour);
   tk.printAt(6, 48, "Creating new file");
   tk.pause(1000);
-  if (platform::CreateFileExclusive(cf.contestFilePath, NewContestFileBytes(type)) != platform::FileResult::kOk) {
+  const platform::FileResult created = platform::CreateFileExclusive(cf.contestFilePath, NewContestFileBytes(type), tk.files());
+  if (created != platform::FileResult::kOk) {
+    // The name has passed the name check already: say what did go wrong.
+    const char* why = !platform::DirectoryWritable(st.workDir)  ? "This directory cannot be written - check its permissions."
+                      : created == platform::FileResult::kNoSpace ? "The disk is full."
+                                                                  : "You've used an illegal character in its name.";
     tk.color(tk.logColour, tk.deskColour);
     tk.con.clear(tk.con.attribute());
     tk.printAt(12, 10, "Cannot create " + cf.contestFileName);
-    tk.printAt(13, 10, "You've used an illegal character in its name.");
+    tk.printAt(13, 10, why);
     Beep(tk);
     tk.locate(24, 1);
-    tk.pause(5000);
-    console::EndProgram(tk, 1);
+    console::EndProgramWithError(tk, "Cannot create " + cf.contestFileName + " - " + why, 5000);
   }
   cf.newFile = true;
   tk.pause(50);
@@ -372,9 +398,13 @@ void ChooseContestFile(LoggerState& st) {
     break;
   }
   if (platform::FileExists(st.contest.contestFilePath)) {
+    // Locked before it is read: a file another logger is still writing is
+    // not checked, let alone loaded.
+    LockChosenContestFiles(st);
     CheckExistingContestFile(st);
   } else {
     CreateContestFile(st);
+    LockChosenContestFiles(st);
   }
   OpenChosenContestFile(st);
 }

@@ -23,10 +23,14 @@ void LoadCountryFile(LoggerState& state) {
   std::optional<std::string> text;
   if (!name.empty()) text = platform::ReadWholeFile(state.workDir + "/" + platform::ResolveFileName(state.workDir, name));
   if (!text) {
+    // A file that is there but cannot be read is not missing: the operator
+    // looks for a different fault.
+    const bool present = !name.empty() && platform::PathExists(state.workDir + "/" + platform::ResolveFileName(state.workDir, name));
+    const std::string message =
+        "The Country/Prefix reference file " + name + (present ? " cannot be read" : " is missing");
     tk.con.clear(tk.con.attribute());
-    tk.printAt(12, 2, "The Country/Prefix reference file " + name + " is missing");
-    tk.pause(5000);
-    console::EndProgram(tk, 1);
+    tk.printAt(12, 2, message);
+    console::EndProgramWithError(tk, message, 5000);
   }
 
   tk.printAt(tk.window.boxTop + 5, tk.window.boxLeft + 47, "Reading " + name + " file");

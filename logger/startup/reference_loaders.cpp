@@ -83,9 +83,10 @@ void LoadMultiplierFile(LoggerState& state) {
   if (!text) {
     tk.con.clear(tk.con.attribute());
     console::ResetMessageLine(tk);
-    tk.print(" The multiplier file, " + name + ", is missing");
-    tk.pause(3000);
-    console::EndProgram(tk, 1);
+    const bool present = platform::PathExists(state.workDir + "/" + platform::ResolveFileName(state.workDir, name));
+    const std::string message = " The multiplier file, " + name + (present ? ", cannot be read" : ", is missing");
+    tk.print(message);
+    console::EndProgramWithError(tk, message, 3000);
   }
   tk.color(7, tk.window.windowColour);
   tk.printAt(tk.window.boxTop + 5, tk.window.boxLeft + 47, "Reading " + name + " File");
@@ -94,9 +95,10 @@ void LoadMultiplierFile(LoggerState& state) {
   MultiplierFileContents contents = ParseMultiplierFile(*text);
   if (contents.corruptEntry != 0) {
     console::ResetMessageLine(tk);
-    tk.print(" The multiplier file " + name + " is corrupt at line" + console::JoinedNumber(contents.corruptEntry));
-    tk.pause(5000);
-    console::EndProgram(tk, 1);
+    const std::string message =
+        " The multiplier file " + name + " is corrupt at line" + console::JoinedNumber(contents.corruptEntry);
+    tk.print(message);
+    console::EndProgramWithError(tk, message, 5000);
   }
   tk.pause(50);
   table = std::move(contents.table);

@@ -134,7 +134,7 @@ bool WriteStationRecords(LoggerState& st) {
     block += RewriteStationRecord(rec, r, StationValue(cf.station, r));
     block += kRecordLineEnd;
   }
-  bool ok = platform::WriteAtDurable(cf.contestFilePath, RecordOffset(kFirstStationRecord), block) ==
+  bool ok = platform::WriteAtDurable(cf.contestFilePath, RecordOffset(kFirstStationRecord), block, st.tk.files()) ==
             platform::FileResult::kOk;
   if (!ok) ReportContestFileWriteError(st);
   return ok;

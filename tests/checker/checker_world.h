@@ -38,7 +38,7 @@ struct CheckerWorld {
   }
 
   void write(const std::string& name, std::string_view bytes) const {
-    platform::WriteFileAtomic(dir.file(name), bytes);
+    dir.write(name, bytes);
   }
   // Lines joined with CR LF, as the logger writes them.
   static std::string Lines(const std::vector<std::string>& lines) {

@@ -78,7 +78,17 @@ TEST(Configuration, KeyLinesTakeGoodValuesAndKeepTheDefaultOtherwise) {
       {"QM_CALL=ZQ1AA   ", call, "ZQ1AA"},
       {"QM_CALL= ZQ1AA", call, " ZQ1AA"},
       {"QM_CALL=   ", call, ""},
-      {"QM_CALL=" + std::string(200, 'Q'), call, std::string(200, 'Q')},
+      {"QM_CALL=" + std::string(10000, 'Q'), call, std::string(12, 'Q')},
+      {"QM_CALL=ZQ1AA\r\nQM_CALL=ZQ\x01" "9X", call, "ZQ1AA"},
+      {"QM_CALL=ZQ1AA\r\nQM_CALL=ZQ\x7f" "9X", call, "ZQ1AA"},
+      {std::string("QM_NAME=\x00\x01\x02\xff\xfe", 13), [](const Toolkit& t) { return t.settings.operatorName; }, ""},
+      {"QM_NAME=M\x9aller", [](const Toolkit& t) { return t.settings.operatorName; }, "M\x9aller"},
+      {"QM_NAME=" + std::string(10000, 'n'), [](const Toolkit& t) { return t.settings.operatorName; }, std::string(32, 'n')},
+      {"QM_ADD1=" + std::string(100, 'a'), [](const Toolkit& t) { return t.settings.addressLine[0]; }, std::string(25, 'a')},
+      {"QM_LCTR=" + std::string(10000, 'J'), [](const Toolkit& t) { return t.settings.ownLocator; }, "JJJJJJ"},
+      {"QM_EMAIL=" + std::string(100, 'e'), [](const Toolkit& t) { return t.settings.emailAddress; }, std::string(45, 'e')},
+      {"MSG1=" + std::string(10000, 'm'), [](const Toolkit& t) { return t.settings.fkeyMessages[0]; }, std::string(54, 'm')},
+      {"MSG2=CQ\tTEST", [](const Toolkit& t) { return t.settings.fkeyMessages[1]; }, "#C #T #S#E"},
       {"QM_PARITY=E", parity, "E"},
       {"QM_PARITY=e", parity, "N"},
       {"QM_PARITY=" + std::string(200, 'E'), parity, "N"},
@@ -123,7 +133,7 @@ TEST(Configuration, KeyLinesTakeGoodValuesAndKeepTheDefaultOtherwise) {
       {"QM_TIMERTYP=BM", [](const Toolkit& t) { return t.settings.timerType; }, "BM"},
       {"QM_TIMERTYP=bm", [](const Toolkit& t) { return t.settings.timerType; }, "B"},
       {"QM_LOAD=rda", [](const Toolkit& t) { return t.settings.listFileName; }, "RDA"},
-      {"QM_LOAD=../../etc/x", [](const Toolkit& t) { return t.settings.listFileName; }, "../../ETC/X"},
+      {"QM_LOAD=../../etc/x", [](const Toolkit& t) { return t.settings.listFileName; }, "../../ET"},
       {"QM_CALWIN=3000.75", [](const Toolkit& t) { return std::to_string(t.settings.keyerCalibration); }, "3000.750000"},
       {"QM_CALWIN=junk", [](const Toolkit& t) { return std::to_string(t.settings.keyerCalibration); }, "0.000000"},
       {"QM_CALWIN=1" + std::string(60, '0'), [](const Toolkit& t) { return std::to_string(t.settings.keyerCalibration); },
@@ -198,7 +208,7 @@ TEST(Configuration, WithoutAnyFileTheDefaultsStandAndSaveAsTheFixture) {
   EXPECT_EQ(w.clock.totalSleptMs(), 0);
 
   EXPECT_EQ(console::FormatConfiguration(w.tk), DefaultsFixture());
-  ASSERT_EQ(console::SaveConfiguration(w.tk, dir.path()), platform::FileResult::kOk);
+  ASSERT_TRUE(console::SaveConfiguration(w.tk, dir.path()));
   EXPECT_EQ(dir.read("QM.INI"), DefaultsFixture());
 }
 
@@ -228,7 +238,7 @@ TEST(Configuration, FallsBackToQmconfigTxtOnlyWhenQmIniIsMissing) {
   EXPECT_EQ(w.tk.settings.wpm, 32);
 
   // The fallback is never written: the save goes to the QM.INI there is.
-  ASSERT_EQ(console::SaveConfiguration(w.tk, dir.path()), platform::FileResult::kOk);
+  ASSERT_TRUE(console::SaveConfiguration(w.tk, dir.path()));
   EXPECT_EQ(dir.read("QMCONFIG.TXT"), "QM_WPM=31\r\n");
   EXPECT_NE(dir.read("qm.ini").find("QM_WPM      =32\r\n"), std::string::npos);
   EXPECT_FALSE(platform::FileExists(dir.file("QM.INI")));
@@ -376,7 +386,7 @@ TEST(Configuration, SaveAndLoadAgainGivesTheSameSettingsAndTheSameBytes) {
   EXPECT_EQ(first.title, 12);
   EXPECT_EQ(first.border, 2);
 
-  ASSERT_EQ(console::SaveConfiguration(w.tk, dir.path()), platform::FileResult::kOk);
+  ASSERT_TRUE(console::SaveConfiguration(w.tk, dir.path()));
   std::string saved = dir.read("QM.INI");
   EXPECT_NE(saved.find("QM_WPM      =33\r\n"), std::string::npos);
   EXPECT_NE(saved.find("QM_VRSTS    =N\r\n"), std::string::npos);
@@ -385,7 +395,7 @@ TEST(Configuration, SaveAndLoadAgainGivesTheSameSettingsAndTheSameBytes) {
   TestWorld again;
   console::LoadConfiguration(again.tk, dir.path());
   EXPECT_TRUE(Take(again.tk) == first);
-  ASSERT_EQ(console::SaveConfiguration(again.tk, dir.path()), platform::FileResult::kOk);
+  ASSERT_TRUE(console::SaveConfiguration(again.tk, dir.path()));
   EXPECT_EQ(dir.read("QM.INI"), saved);
 }
 
@@ -419,7 +429,7 @@ TEST(Configuration, AnInterruptedSaveKeepsTheOldFileAndSaysSo) {
   w.tk.settings.wpm = 40;
   w.tk.enteredCall = w.tk.prevCallText = w.tk.lastCall = "ZQ9ZZ";
 
-  EXPECT_EQ(console::SaveConfiguration(w.tk, dir.path(), FailingRename), platform::FileResult::kIoError);
+  EXPECT_FALSE(console::SaveConfiguration(w.tk, dir.path(), FailingRename));
   EXPECT_EQ(dir.read("QM.INI"), "QM_WPM=33\r\n");
   EXPECT_FALSE(platform::FileExists(dir.file("QM.INI.tmp~")));
   const std::string message = console::kConfigSaveFailedText;
@@ -432,7 +442,7 @@ TEST(Configuration, AnInterruptedSaveKeepsTheOldFileAndSaysSo) {
 TEST(Configuration, SaveIntoAMissingDirectoryIsReported) {
   TestWorld w;
   console::SetConfigurationDefaults(w.tk);
-  EXPECT_EQ(console::SaveConfiguration(w.tk, "/nonexistent/qmt-dir"), platform::FileResult::kIoError);
+  EXPECT_FALSE(console::SaveConfiguration(w.tk, "/nonexistent/qmt-dir"));
   EXPECT_EQ(w.text(25, 1, 20), std::string(console::kConfigSaveFailedText).substr(0, 20));
 }
 
@@ -444,7 +454,7 @@ TEST(Configuration, TheCheckerReadsButNeverWrites) {
   console::LoadConfiguration(st.tk, dir.path());
   EXPECT_EQ(st.tk.settings.qmContest, "ZQA24");
   st.tk.settings.qmContest = "OTHER";
-  console::SaveConfiguration(st.tk, dir.path());
+  ASSERT_TRUE(console::SaveConfiguration(st.tk, dir.path()));
   EXPECT_EQ(dir.read("QM.INI"), "QM_CONTEST=ZQA24\r\n");
 }
 

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         BackupFailureCase{"UnmappedLetter", "Q", [](Backup&) {}},
         BackupFailureCase{"MissingDirectory", "X",
                           [](Backup& b) { ::setenv("QM_DRIVE_X", b.drive.file("gone").c_str(), 1); }},
-        BackupFailureCase{"NoAuditFileYet", "X", [](Backup& b) { platform::RemoveFile(b.dir.file("ZQA24.AUD")); }}),
+        BackupFailureCase{"NoAuditFileYet", "X", [](Backup& b) { EXPECT_NE(platform::RemoveFile(b.dir.file("ZQA24.AUD")), platform::FileResult::kIoError); }}),
     [](const ::testing::TestParamInfo<BackupFailureCase>& p) { return std::string(p.param.what); });
 
 }  // namespace

@@ -90,7 +90,7 @@ const RowCase kRowCases[] = {
     {"M", CommandEnding::kResume, "\r\r", Nothing, [](auto& st) { return st.tk.enteredCall.empty(); }, "as MEMO"},
     {"RESET", CommandEnding::kRedraw, "",
      [](auto& st) {
-       platform::WriteFileAtomic(st.workDir + "/QM.INI", "QM_STEPFREQ =250\r\n");
+       EXPECT_EQ(platform::WriteFileAtomic(st.workDir + "/QM.INI", "QM_STEPFREQ =250\r\n"), platform::FileResult::kOk);
        S(st).stepFrequencyKhz = 0;
      },
      [](auto& st) { return S(st).stepFrequencyKhz == 250; }, "configuration read again"},
@@ -171,7 +171,8 @@ const RowCase kRowCases[] = {
      "rate window off"},
     {"SUPER", CommandEnding::kFinish, "",
      [](auto& st) {
-       platform::WriteFileAtomic(st.workDir + "/MASTER.DTA", refdata::BuildMasterData({"DL1ABC"}));
+       EXPECT_EQ(platform::WriteFileAtomic(st.workDir + "/MASTER.DTA", refdata::BuildMasterData({"DL1ABC"})),
+                 platform::FileResult::kOk);
      },
      [](auto& st) { return S(st).scpEnabled == 1; }, "auto SCP on"},
     {"LOGONENTER", CommandEnding::kFinish, "", Nothing,
@@ -208,7 +209,7 @@ const RowCase kRowCases[] = {
     {"80C", CommandEnding::kReturn, "", Nothing, [](auto& st) { return st.tk.enteredCall == "B80"; },
      "band word B80"},
     {"LOAD", CommandEnding::kFinish, Answer("rda"),
-     [](auto& st) { platform::WriteFileAtomic(st.workDir + "/RDA.LST", "ZQ1ABC Member 12\r\n"); },
+     [](auto& st) { EXPECT_EQ(platform::WriteFileAtomic(st.workDir + "/RDA.LST", "ZQ1ABC Member 12\r\n"), platform::FileResult::kOk); },
      [](auto& st) { return S(st).listFileName == "RDA" && st.listTable.count == 1; }, "RDA.LST loaded"},
     {"RANDOM", CommandEnding::kRedraw, "", Nothing,
      [](auto& st) {

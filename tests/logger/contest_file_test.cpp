@@ -249,7 +249,9 @@ TEST_F(ContestFileFixture, StatusRecordKeepsTheVersionOfTheFile) {
 TEST_F(ContestFileFixture, FailedWritesAreReportedOnTheMessageLine) {
   // No file at all: the rewrite has nothing to write into.
   st.nextQsoNumber = 1;
+  world.screen.esc();  // the message waits for a key
   EXPECT_FALSE(WriteLogStatusRecord(st));
+  EXPECT_EQ(world.screen.pendingKeys(), 0u);
   world.show();
   EXPECT_EQ(world.text(25, 2, 40), " Cannot write ZQA24.ALL - check the disk");
   EXPECT_FALSE(platform::FileExists(st.contest.contestFilePath));

@@ -356,10 +356,21 @@ TEST_F(LogLoad, ABadBandDigitShutsDownAsEndDoes) {
 TEST_F(LogLoad, ANewCountryOutsideTheCountryFileEndsTheProgram) {
   QsoFields unknown{.country = st.countryTable.count + 1, .countryMult = true};
   writeLog({MakeQsoRecord(QsoFields{}, 1), MakeQsoRecord(unknown, 2)});
-  EXPECT_EQ(reload(), kEnded);
+  // The message stays until a key, and goes to standard error after it.
+  EXPECT_EQ(reload(), kWaitingForKeys);
   const std::string message = "Country reference number " + console::JoinedNumber(unknown.country) +
                               " from QSO 2 not present in the .CTY file";
   EXPECT_EQ(now(12, 1, static_cast<int>(message.size()) + 1), message + " ");
+  EXPECT_EQ(now(14, 1, 22), "Press any key to exit ");
+  screen.esc();
+  try {
+    LoadQsoRecords(st, testing_support::ContestFileOf({MakeQsoRecord(unknown, 1)}).substr(12 * 56));
+    ADD_FAILURE() << "the load went on";
+  } catch (const console::ProgramEnd& end) {
+    EXPECT_EQ(end.exitCode, 1);
+    EXPECT_EQ(end.errorText, "Country reference number " + console::JoinedNumber(unknown.country) +
+                                 " from QSO 1 not present in the .CTY file");
+  }
   EXPECT_EQ(st.countryBandFlags.entries.size(), static_cast<size_t>(st.countryTable.count + 1));
 }
 
@@ -472,7 +483,9 @@ TEST_F(LogLoad, AnAppendThatFailsLeavesTheQsoUnlogged) {
   st.logTables.totalQsos = 1;
   QsoRecordInputs in;
   in.enteredCall = "DL1ABC";
+  screen.esc();  // the message waits for a key
   EXPECT_FALSE(AppendQsoRecord(st, in));
+  EXPECT_EQ(screen.pendingKeys(), 0u);
   EXPECT_EQ(st.logTables.qsoTable[1], "");
   int bucket = 0;
   HashWorkedCall("DL1ABC", bucket);

@@ -242,10 +242,16 @@ TEST(LoggingScreen, AQsoThatCannotBeWrittenCountsNothingAndComesBack) {
   w.st.contest.contestFilePath = w.dir.file("gone/ZQA24.ALL");
   w.call("DL1ABC");
   w.line("5");
+  // The message stays until a key is pressed; that key only dismisses it.
   w.screen.checkpoint("refused");
   w.screen.esc();
+  w.screen.checkpoint("offered again");
+  w.screen.esc();
+  // END cannot write the status record either, and says so first.
   w.end();
+  w.screen.enter();
   ASSERT_EQ(w.runLogging(), LoggingWorld::kEnded);
+  EXPECT_EQ(w.screen.textAt("refused", 25, 2, 40), " Cannot write ZQA24.ALL - check the disk");
   EXPECT_EQ(w.qsoCount(), 0);
   EXPECT_EQ(w.st.logTables.totalQsos, 0);
   EXPECT_EQ(w.st.logTables.totalPoints, 0);
@@ -253,7 +259,7 @@ TEST(LoggingScreen, AQsoThatCannotBeWrittenCountsNothingAndComesBack) {
   EXPECT_EQ(w.st.countryBandFlags.entry(6).substr(0, 6), "000000");
   EXPECT_EQ(w.st.nextQsoNumber, 1);
   // The call is offered again in the next entry.
-  EXPECT_EQ(w.screen.textAt("refused", 23, 18, 12), "DL1ABC......");
+  EXPECT_EQ(w.screen.textAt("offered again", 23, 18, 12), "DL1ABC......");
 }
 
 }  // namespace

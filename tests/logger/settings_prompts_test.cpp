@@ -239,7 +239,7 @@ TEST(ScreenColours, FiveStepsWithAPaletteAndColoursAWindowCouldNotShowRefused) {
   // What the editor took, the configuration file takes back.
   w.typed("AUTOINSERT");
   CommandWorld reread;
-  platform::CopyFileOverwrite(w.dir.file("QM.INI"), reread.dir.file("QM.INI"));
+  ASSERT_EQ(platform::CopyFileOverwrite(w.dir.file("QM.INI"), reread.dir.file("QM.INI")), platform::FileResult::kOk);
   console::LoadConfiguration(reread.st.tk, reread.st.workDir);
   EXPECT_EQ(reread.st.tk.window.windowColour, 2);
   EXPECT_EQ(reread.st.tk.window.titleColour, 8);

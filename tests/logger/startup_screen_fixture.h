@@ -61,7 +61,8 @@ struct StartupScreen : ::testing::Test {
     st.tk.startupPhase = 1;
     clock.set({2024, 3, 1, 10, 0, 0});
     for (const char* name : {"ZQA.MLT", "DXCC.CTY", "ZQA.CTY"}) {
-      platform::CopyFileOverwrite(std::string(QMT_SOURCE_DIR) + "/data/" + name, dir.file(name));
+      EXPECT_EQ(platform::CopyFileOverwrite(std::string(QMT_SOURCE_DIR) + "/data/" + name, dir.file(name)),
+                platform::FileResult::kOk);
     }
   }
 

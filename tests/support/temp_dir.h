@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,11 @@ class TempDir {
 
   const std::string& path() const { return path_; }
   std::string file(std::string_view name) const { return path_ + "/" + std::string(name); }
-  void write(std::string_view name, std::string_view bytes) const { platform::WriteFileAtomic(file(name), bytes); }
+  // A fixture that cannot be written stops the test at once.
+  void write(std::string_view name, std::string_view bytes) const {
+    if (platform::WriteFileAtomic(file(name), bytes) != platform::FileResult::kOk)
+      throw std::runtime_error("cannot write the test file " + file(name));
+  }
   std::string read(std::string_view name) const { return platform::ReadWholeFile(file(name)).value_or("<missing>"); }
 
  private:

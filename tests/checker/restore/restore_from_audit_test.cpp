@@ -147,7 +147,7 @@ TEST(RestoreFromAudit, FaultsOfTheTrailChangeNothing) {
     if (k.audit) {
       w.write("ZQA.AUD", *k.audit);
     } else {
-      platform::RemoveFile(w.dir.file("ZQA.AUD"));
+      EXPECT_NE(platform::RemoveFile(w.dir.file("ZQA.AUD")), platform::FileResult::kIoError);
     }
     Messages m(w);
     EXPECT_EQ(RestoreFromAudit(w.state), k.result) << k.what;

@@ -254,7 +254,9 @@ TEST_F(HomeEntrantLog, AFailedRewriteLeavesTheLogAsItWas) {
   v.rstSent = v.rstReceived = "599";
   v.serial = "1   ";
   logger::RescoreResult r;
+  w.screen.esc();  // the write error waits for a key
   EXPECT_FALSE(logger::ApplyQsoEdit(w.st, v, r));
+  EXPECT_EQ(w.screen.pendingKeys(), 0u);
   EXPECT_EQ(w.st.logTables.qsoTable, before.qsoTable);
   EXPECT_EQ(w.st.logTables.bandTallies, before.bandTallies);
   EXPECT_EQ(w.st.logTables.totalPoints, before.totalPoints);
