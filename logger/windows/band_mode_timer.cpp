@@ -14,8 +14,8 @@ namespace {
 
 std::string PeriodKey(const TimerRule& rule, std::string_view record) {
   std::string key;
-  if (rule.type.find('B') != std::string::npos) key += contest::get(record, contest::kBandDigit);
-  if (rule.type.find('M') != std::string::npos) key += contest::get(record, contest::kModeDigit);
+  if (rule.type.find('B') != std::string::npos) key += contest::get(record, contest::qso::kBandDigit);
+  if (rule.type.find('M') != std::string::npos) key += contest::get(record, contest::qso::kModeDigit);
   return key;
 }
 

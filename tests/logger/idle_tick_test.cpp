@@ -172,12 +172,12 @@ TEST(IdleTick, SkedAlarmShowsInTheSkedsMinuteAndTheOneBefore) {
 namespace band_mode_timer {
 
 // A logged QSO as far as the timer reads it: mode, band, date and time.
-std::string Qso(char mode, char band, const char* ddmmyy, const char* hhmmss) {
+static std::string Qso(char mode, char band, const char* ddmmyy, const char* hhmmss) {
   std::string record = contest::BlankRecord();
-  contest::put(record, contest::kModeDigit, std::string(1, mode));
-  contest::put(record, contest::kBandDigit, std::string(1, band));
-  contest::put(record, contest::kQsoDate, ddmmyy);
-  contest::put(record, contest::kQsoTime, hhmmss);
+  contest::put(record, contest::qso::kModeDigit, std::string(1, mode));
+  contest::put(record, contest::qso::kBandDigit, std::string(1, band));
+  contest::put(record, contest::qso::kQsoDate, ddmmyy);
+  contest::put(record, contest::qso::kQsoTime, hhmmss);
   return record;
 }
 
