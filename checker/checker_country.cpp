@@ -35,7 +35,7 @@ bool CountsNoCountries(const LoadedLog& log) {
   for (int t : kTypesWithoutCountries) {
     if (type == t) return true;
   }
-  return type == 7 && log.flags.fieldDayMultipliers == 0;
+  return type == kTypeCwFieldDay && log.flags.fieldDayMultipliers == 0;
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void ParseCheckerCountryEntry(LoadedLog& log, const CheckerCountryTables& countr
   CountryData& c = log.current;
   c.name = fields.name;
   c.continent = fields.continent;
-  if (log.header.contestType != 4 && log.header.contestType != 10) {
+  if (log.header.contestType != kTypeAreaContest && log.header.contestType != kTypeAreaCountryContest) {
     c.ituZone = fields.ituZone;
     c.cqZone = fields.cqZone;
   }
@@ -73,7 +73,7 @@ void LoadCheckerCountryFile(CheckerState& state) {
   std::optional<std::string> name = platform::MakeFileName(base, "CTY");
   std::optional<std::string> text;
   if (name) text = platform::ReadWholeFile(state.workDir + "/" + platform::ResolveFileName(state.workDir, *name));
-  if (log.header.contestType == 9 && base.find("WAE") != std::string::npos) log.flags.set(ContestKind::WAE);
+  if (log.header.contestType == kTypeCountryContest && base.find("WAE") != std::string::npos) log.flags.set(ContestKind::WAE);
   if (log.header.contestWord8 == "PACC") log.flags.set(ContestKind::PACC);
   if (!text) {
     tables.countryDataPresent = false;

@@ -210,7 +210,7 @@ void RunMainMenu(CheckerState& state) {
       DrawTitleAndMenu(state);
       break;
     case 2:
-      if (state.log.header.contestType == 12) {
+      if (state.log.header.contestType == kTypeSprint) {
         Beep(state);
         ClearMessageLine(state);
         tk.print("Not implemented for Sprint");

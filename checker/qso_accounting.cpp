@@ -39,7 +39,7 @@ void AddAreaMultiplier(LoadedLog& log, std::string_view record, int band, int ar
   MultiplierLists& m = log.multipliers;
   m.areaCount[band] += 1;
   std::string text = GetColumns(record, log.areaMultColumn, log.areaMultWidth);
-  if (log.header.contestType == 6) {
+  if (log.header.contestType == kTypeCqWpx) {
     if (m.prefixes.size() < static_cast<size_t>(kPrefixListCapacity)) m.prefixes.push_back(text);
   } else if (m.area[band].size() < static_cast<size_t>(kMultiplierListCapacity)) {
     m.area[band].push_back(text);
@@ -139,12 +139,12 @@ RecordOutcome AccountRecord(LoadedLog& log, const CheckerCountryTables& countrie
   char mode = modeText.empty() ? ' ' : modeText[0];
 
   if (foc) AccountClubMarathon(log, countries, record, band);
-  if (log.header.contestType == 6 && country) {
+  if (log.header.contestType == kTypeCqWpx && country) {
     country = 0;
     area = 1;
   }
   int points = NumericValue(GetField(layout, record, QsoField::Points));
-  if (log.header.contestType == 7 && flags.fieldDayMultipliers == 0 && (band == 1 || band == 6)) points *= 2;
+  if (log.header.contestType == kTypeCwFieldDay && flags.fieldDayMultipliers == 0 && (band == 1 || band == 6)) points *= 2;
   int countryWeight = country;
   if (flags.has(ContestKind::WAE) && band != 0) countryWeight = country * kWaeCountryWeight[band];
   if (flags.has(ContestKind::BCC) && !dupe && band != 0 &&
@@ -207,7 +207,7 @@ void FinishTotals(LoadedLog& log) {
     }
     return total;
   };
-  if (log.header.contestType == 7 && log.flags.fieldDayMultipliers == 0) {
+  if (log.header.contestType == kTypeCwFieldDay && log.flags.fieldDayMultipliers == 0) {
     for (int band = 1; band <= kBands; ++band) t.multipliers[band] = ModeCounts{};
   }
   t.totalValidQsos = sum(t.validQsos);
@@ -216,7 +216,7 @@ void FinishTotals(LoadedLog& log) {
   t.totalMultipliers = sum(t.multipliers);
   t.totalAreaMultipliers = sum(t.areaMultipliers);
   t.totalCountryMultipliers = sum(t.countryMultipliers);
-  if (log.header.contestType == 7 && log.flags.fieldDayMultipliers == 0) t.totalMultipliers = ModeCounts{1, 1, 1};
+  if (log.header.contestType == kTypeCwFieldDay && log.flags.fieldDayMultipliers == 0) t.totalMultipliers = ModeCounts{1, 1, 1};
   t.totalQtcs = 0;
   for (int band = 1; band <= kBands; ++band) t.totalQtcs += t.qtcs[band];
   t.pointsWithQtcs = t.totalPoints.all + t.totalQtcs;

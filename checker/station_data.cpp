@@ -58,7 +58,7 @@ void ApplyStationLines(std::string_view iniText, int contestType, StationData& s
     std::string_view value = TrimRight(std::string_view(line).substr(equals + 1));
     for (const StationKeyRow& row : kStationKeys) {
       if (row.key != key) continue;
-      if (row.field == StationKey::Address5 && (contestType == 2 || contestType == 5)) {
+      if (row.field == StationKey::Address5 && (contestType == kTypeCqWw || contestType == kTypeCq160)) {
         station.address[4].clear();
       } else if (!value.empty()) {
         Slot(station, row.field) = std::string(value);

@@ -390,10 +390,10 @@ uint32_t TerminalConsoleBackend::Impl::ledState() {
 }
 
 bool TerminalConsoleBackend::Impl::readInput(int timeoutMs) {
-  using Clock = std::chrono::steady_clock;
-  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  using SteadyClock = std::chrono::steady_clock;
+  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
-    int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+    int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count());
     pollfd p{inFd, POLLIN, 0};
     int n = poll(&p, 1, std::max(left, 0));
     if (n < 0 && errno == EINTR) {

@@ -50,10 +50,10 @@ Step YesNoItem(Dialogue& d, std::string_view label, std::string& answer, Item ne
 
 Step RunLocation(Dialogue& d) {
   bool arrl = d.has(ContestKind::ARRL_10) || d.has(ContestKind::ARRL_160);
-  bool typed = d.type() == 0 || d.type() == 3 || d.wpx() || (d.type() == 11 && d.has(ContestKind::STEW_PERRY));
+  bool typed = d.type() == kTypeArrlDxWve || d.type() == kTypeIaruHf || d.wpx() || (d.type() == kTypeNoMultContest && d.has(ContestKind::STEW_PERRY));
   bool excluded = d.has(ContestKind::SAC) || d.has(ContestKind::LZ_DX) || d.has(ContestKind::YU_DX);
   if (!arrl && !(typed && !excluded)) {
-    if (d.type() == 1) d.a.ownLocation = "DX";
+    if (d.type() == kTypeArrlDxDx) d.a.ownLocation = "DX";
     return Go(Item::SacMode);
   }
   StartItem(d);
@@ -207,7 +207,7 @@ Step RunCounty(Dialogue& d) {
 }
 
 Step RunMultiOp(Dialogue& d) {
-  if (d.type() != 15) return Go(Item::Age);
+  if (d.type() != kTypeCommonwealth) return Go(Item::Age);
   StartItem(d);
   Say(d, 17, "State Multi-Op or Single-Op");
   Reply r = Ask(d, {"Enter MO or SO  : ", "U", 2, 2}, d.a.multiOp);
@@ -218,7 +218,7 @@ Step RunMultiOp(Dialogue& d) {
 }
 
 Step RunHours(Dialogue& d) {
-  if (d.type() != 15 || d.a.multiOp == "MO") return Go(Item::Age);
+  if (d.type() != kTypeCommonwealth || d.a.multiOp == "MO") return Go(Item::Age);
   StartItem(d);
   Say(d, 17, "State 12 or 24 Hour");
   Reply r = Ask(d, {"Enter 12 or 24  : ", "I", 2, 2}, d.a.hours);
@@ -229,7 +229,7 @@ Step RunHours(Dialogue& d) {
 }
 
 Step RunAge(Dialogue& d) {
-  if (!(d.type() == 6 && d.log.flags.wpxVariant == 3)) return Go(Item::OwnPower);
+  if (!(d.type() == kTypeCqWpx && d.log.flags.wpxVariant == 3)) return Go(Item::OwnPower);
   StartItem(d);
   Say(d, 17, "Enter your age - as sent in each QSO ");
   Reply r = Ask(d, {"Your Age        : ", "I", 2, 2}, d.a.age);
@@ -323,19 +323,19 @@ Step RunCallsign(Dialogue& d) {
 }
 
 Step RunExchangeRoute(Dialogue& d) {
-  if (d.type() == 15) return Go(Item::PowerCategory);
+  if (d.type() == kTypeCommonwealth) return Go(Item::PowerCategory);
   if (d.has(ContestKind::BSCC) || d.has(ContestKind::TEN_TEN) || d.has(ContestKind::SPRINT_80M)) {
     return Go(Item::Operators);
   }
-  if (d.type() == 12) return Go(Item::Name);
+  if (d.type() == kTypeSprint) return Go(Item::Name);
   return Go(Item::ExchangeEntry);
 }
 
 Step RunOperatorCategory(Dialogue& d) {
   if (d.has(ContestKind::SPRINT_80M)) return Go(Item::Operators);
-  if (d.type() == 11 && d.has(ContestKind::LOW_POWER)) return Go(Item::LowPowerSection);
-  if (d.type() == 11 && !d.has(ContestKind::STEW_PERRY)) return Go(Item::Operators);
-  if (d.type() == 7 || d.type() == 8) return Go(Item::PowerCategory);
+  if (d.type() == kTypeNoMultContest && d.has(ContestKind::LOW_POWER)) return Go(Item::LowPowerSection);
+  if (d.type() == kTypeNoMultContest && !d.has(ContestKind::STEW_PERRY)) return Go(Item::Operators);
+  if (d.type() == kTypeCwFieldDay || d.type() == kTypeSsbFieldDay) return Go(Item::PowerCategory);
   if (d.has(ContestKind::FOC_MARATHON)) return Go(Item::FocPower);
   StartItem(d);
   ShowList(d, kOperatorCategories, 14);
@@ -352,11 +352,11 @@ Step RunBandCategory(Dialogue& d) {
   ShowList(d, kBandCategories, 13);
   std::string text = d.a.bandCategory;
   if (d.has(ContestKind::ARRL_10)) text = "10M";
-  if (d.has(ContestKind::ARRL_160) || d.type() == 5 || d.a.cabrilloContestName == "ZQKN-160" ||
+  if (d.has(ContestKind::ARRL_160) || d.type() == kTypeCq160 || d.a.cabrilloContestName == "ZQKN-160" ||
       d.has(ContestKind::CQ_160)) {
     text = "160M";
   }
-  if (d.type() == 15 || text.empty()) text = "ALL";
+  if (d.type() == kTypeCommonwealth || text.empty()) text = "ALL";
   Reply r = Ask(d, {"Band Category   : ", "N", 3, 4}, text);
   if (r.back) return Back();
   if (!InList(kBandCategories, r.text)) return Again();
@@ -398,7 +398,7 @@ Step RunPowerCategory(Dialogue& d) {
   if (text.empty()) {
     if (!d.has(ContestKind::ZQKN_CONTEST)) {
       text = "HIGH";
-    } else if (d.type() == 11) {
+    } else if (d.type() == kTypeNoMultContest) {
       text = "OPEN";
     }
   }
@@ -406,7 +406,7 @@ Step RunPowerCategory(Dialogue& d) {
   if (r.back) return Back();
   if (!InList(shown, r.text)) return Again();
   d.a.powerCategory = r.text;
-  if (d.type() == 5 || d.type() == 19 || d.type() == 20) return Go(Item::Operators);
+  if (d.type() == kTypeCq160 || d.type() == kTypeZqaHome || d.type() == kTypeZqaDx) return Go(Item::Operators);
   return Go(Item::ModeCategory);
 }
 
@@ -441,7 +441,7 @@ Step RunFocSection(Dialogue& d) {
 }
 
 Step RunModeCategory(Dialogue& d) {
-  if (!d.has(ContestKind::ARRL_10) && d.type() != 3) return Go(Item::Rookie);
+  if (!d.has(ContestKind::ARRL_10) && d.type() != kTypeIaruHf) return Go(Item::Rookie);
   StartItem(d);
   ShowList(d, kModeCategories, 17);
   Reply r = Ask(d, {"Mode Category   : ", "A", 2, 5}, d.a.modeCategory);
@@ -467,7 +467,7 @@ Step RunTriband(Dialogue& d) {
 }
 
 Step RunOver50(Dialogue& d) {
-  bool asked = d.has(ContestKind::SAC) || (d.type() == 11 && Trim(d.log.header.extraExchange) == "L");
+  bool asked = d.has(ContestKind::SAC) || (d.type() == kTypeNoMultContest && Trim(d.log.header.extraExchange) == "L");
   if (!asked) return Go(Item::TwoRadios);
   return YesNoItem(d, "Over 50  Y/N    : ", d.a.over50, Item::TwoRadios);
 }
@@ -478,7 +478,7 @@ Step RunTwoRadios(Dialogue& d) {
 }
 
 Step RunHqStation(Dialogue& d) {
-  if (d.type() != 3 || d.has(ContestKind::LZ_DX) || d.has(ContestKind::YU_DX)) return Go(Item::LowPowerSection);
+  if (d.type() != kTypeIaruHf || d.has(ContestKind::LZ_DX) || d.has(ContestKind::YU_DX)) return Go(Item::LowPowerSection);
   StartItem(d);
   Say(d, 17, "Enter Y if IARU National Society HQ Station.");
   Reply r = Ask(d, {"HQ Station Y/N  : ", "A", 1, 1, 1}, "");
@@ -519,7 +519,7 @@ Step RunOperators(Dialogue& d) {
   Say(d, 17, "Enter all operator callsigns, separated by spaces.");
   std::string text = d.a.operators.empty() ? d.a.cabrilloCallsign : d.a.operators;
   Reply r = Ask(d, {"Operators       : ", "U", 3, 55}, text);
-  if (r.back) return Go(d.type() == 11 ? Item::Callsign : Item::OperatorCategory);
+  if (r.back) return Go(d.type() == kTypeNoMultContest ? Item::Callsign : Item::OperatorCategory);
   d.a.operators = r.text;
   return Go(Item::Name);
 }
@@ -544,7 +544,7 @@ Step RunAddress(Dialogue& d, int line) {
   };
   if (line >= 3 && Blank(address[static_cast<size_t>(line - 2)])) return endAddress(line - 1);
   if (line == 4 && d.has(ContestKind::ARRL_10)) return endAddress(3);
-  if (line == 5 && (d.type() == 2 || d.type() == 5 || d.type() == 9 || d.type() == 10)) return Go(Item::Email);
+  if (line == 5 && (d.type() == kTypeCqWw || d.type() == kTypeCq160 || d.type() == kTypeCountryContest || d.type() == kTypeAreaCountryContest)) return Go(Item::Email);
   StartItem(d);
   static constexpr std::string_view kLabels[] = {"Address Line 1  : ", "Address Line 2  : ", "Address Line 3  : ",
                                                  "Address Line 4  : ", "Address Line 5  : "};
@@ -565,7 +565,7 @@ Step RunEmail(Dialogue& d) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   d.a.email = email;
-  if (d.type() == 1) return Go(Item::Comment1);
+  if (d.type() == kTypeArrlDxDx) return Go(Item::Comment1);
   return Go(Item::Club);
 }
 
@@ -604,8 +604,8 @@ Step RunAntennas(Dialogue& d) {
 }
 
 std::string_view ProductName(const Dialogue& d) {
-  if (d.type() == 15) return "QMK";
-  if (d.type() == 19 || d.type() == 20) return "QMT";
+  if (d.type() == kTypeCommonwealth) return "QMK";
+  if (d.type() == kTypeZqaHome || d.type() == kTypeZqaDx) return "QMT";
   return "QM";
 }
 
@@ -782,8 +782,8 @@ void TakeLoadedDefaults(CheckerState& state) {
     a.stationDefaultsLoaded = true;
   }
   int type = h.contestType;
-  if (type == 10) a.address[3].clear();
-  if (type == 2 || type == 10) a.address[4].clear();
+  if (type == kTypeAreaCountryContest) a.address[3].clear();
+  if (type == kTypeCqWw || type == kTypeAreaCountryContest) a.address[4].clear();
 }
 
 void ShowFirstTimeHelp(CheckerState& state) {

@@ -23,7 +23,7 @@ bool OwnPrefixSendsRegion(const Dialogue& d) {
   return false;
 }
 
-bool Types4910(const Dialogue& d) { return d.type() == 4 || d.type() == 9 || d.type() == 10; }
+bool Types4910(const Dialogue& d) { return d.type() == kTypeAreaContest || d.type() == kTypeCountryContest || d.type() == kTypeAreaCountryContest; }
 
 struct EntryRow {
   std::string_view name;
@@ -57,8 +57,8 @@ constexpr std::array<EntryRow, 29> kEntryRows = {{
      Item::ExchangeLayout},
     {"types without the exchange items",
      [](const Dialogue& d) {
-       bool exchangeType = Types4910(d) || d.type() == 19 || d.type() == 20;
-       bool otherVariant = d.type() == 6 && d.log.flags.wpxVariant != 1;
+       bool exchangeType = Types4910(d) || d.type() == kTypeZqaHome || d.type() == kTypeZqaDx;
+       bool otherVariant = d.type() == kTypeCqWpx && d.log.flags.wpxVariant != 1;
        return !exchangeType && !otherVariant;
      },
      Nothing, Item::WveExchange},
@@ -87,7 +87,7 @@ constexpr std::array<EntryRow, 29> kEntryRows = {{
     {"UK_DX station", [](const Dialogue& d) { return d.has(ContestKind::UK_DX) && d.log.ukStation; }, SentNo,
      Item::FixedExchange},
     {"UK_DX", [](const Dialogue& d) { return d.has(ContestKind::UK_DX); }, SentYes, Item::LogSerialRcvd},
-    {"ILQP type 10", [](const Dialogue& d) { return d.has(ContestKind::ILQP) && d.type() == 10; }, SentNo,
+    {"ILQP type 10", [](const Dialogue& d) { return d.has(ContestKind::ILQP) && d.type() == kTypeAreaCountryContest; }, SentNo,
      Item::ExchangeReset},
     {"CQIR", [](const Dialogue& d) { return d.has(ContestKind::CQIR); }, SentYes, Item::ExchangeReset},
     {"PGA", [](const Dialogue& d) { return d.has(ContestKind::PGA); }, SentNo, Item::ExchangeReset},
@@ -97,10 +97,10 @@ constexpr std::array<EntryRow, 29> kEntryRows = {{
        d.a.fixedExchangeSent = d.log.header.headerFixedExchange.empty() ? "---" : d.log.header.headerFixedExchange;
      },
      Item::ExchangeLayout},
-    {"RDA type 4", [](const Dialogue& d) { return d.has(ContestKind::RDA) && d.type() == 4; }, SentYes,
+    {"RDA type 4", [](const Dialogue& d) { return d.has(ContestKind::RDA) && d.type() == kTypeAreaContest; }, SentYes,
      Item::ExchangeLayout},
     {"RDA", [](const Dialogue& d) { return d.has(ContestKind::RDA); }, SentNo, Item::ExchangeReset},
-    {"HOLYLAND type 4", [](const Dialogue& d) { return d.has(ContestKind::HOLYLAND) && d.type() == 4; },
+    {"HOLYLAND type 4", [](const Dialogue& d) { return d.has(ContestKind::HOLYLAND) && d.type() == kTypeAreaContest; },
      [](Dialogue& d) {
        SentYes(d);
        d.a.logSerialReceived = "N";
@@ -108,7 +108,7 @@ constexpr std::array<EntryRow, 29> kEntryRows = {{
      Item::ExchangeLayout},
     {"HOLYLAND", [](const Dialogue& d) { return d.has(ContestKind::HOLYLAND); }, SentNo, Item::ExchangeReset},
     {"FYLKESTEST", [](const Dialogue& d) { return d.has(ContestKind::FYLKESTEST); }, SentNo, Item::LogSerialRcvd},
-    {"UKRAINIAN_DX type 10", [](const Dialogue& d) { return d.has(ContestKind::UKRAINIAN_DX) && d.type() == 10; },
+    {"UKRAINIAN_DX type 10", [](const Dialogue& d) { return d.has(ContestKind::UKRAINIAN_DX) && d.type() == kTypeAreaCountryContest; },
      SentYes, Item::LogSerialRcvd},
     {"ARRL_10", [](const Dialogue& d) { return d.has(ContestKind::ARRL_10); }, Nothing, Item::WveExchange},
     {"name ZQKN", [](const Dialogue& d) { return d.nameBegins("ZQKN"); }, SentYes, Item::LogSerialSent},
@@ -117,7 +117,7 @@ constexpr std::array<EntryRow, 29> kEntryRows = {{
     {"ARI_DX, REF_DX, WAG, types 19 and 20",
      [](const Dialogue& d) {
        return d.has(ContestKind::ARI_DX) || d.has(ContestKind::REF_DX) || d.has(ContestKind::WAG) ||
-              d.type() == 19 || d.type() == 20;
+              d.type() == kTypeZqaHome || d.type() == kTypeZqaDx;
      },
      SentYes, Item::ExchangeReset},
     {"REF", [](const Dialogue& d) { return d.has(ContestKind::REF); }, SentNo, Item::ExchangeReset},
@@ -185,44 +185,44 @@ constexpr std::array<FixedPrompt, 17> kFixedPrompts = {{
     {"SSA", [](const Dialogue& d) { return d.has(ContestKind::SSA); }, FixedPrompt::Kind::Preset,
      [](Dialogue& d) { d.a.fixedExchangeSent = d.log.header.headerFixedExchange; }, Item::LogSerialRcvd, 0, 0, "",
      "", {kNone, kNone, kNone}},
-    {"ALQP type 10", [](const Dialogue& d) { return d.has(ContestKind::ALQP) && d.type() == 10; },
+    {"ALQP type 10", [](const Dialogue& d) { return d.has(ContestKind::ALQP) && d.type() == kTypeAreaCountryContest; },
      FixedPrompt::Kind::Ask, Nothing, Item::LogSerialRcvd, 4, 4, "N", "County          : ",
      {"Enter your County, as sent in each QSO.", kNone, kNone}},
-    {"ALQP type 4", [](const Dialogue& d) { return d.has(ContestKind::ALQP) && d.type() == 4; },
+    {"ALQP type 4", [](const Dialogue& d) { return d.has(ContestKind::ALQP) && d.type() == kTypeAreaContest; },
      FixedPrompt::Kind::Ask, Nothing, Item::LogSerialRcvd, 2, 3, "N", "State or DX     : ",
      {"Enter your State or Province, as sent in each QSO.", "DX - enter DX", kNone}},
     {"PACC", [](const Dialogue& d) { return d.has(ContestKind::PACC); }, FixedPrompt::Kind::Ask, Nothing,
      Item::LogSerialRcvd, 2, 2, "N", "Province        : ", {"Enter your Province, as sent in each QSO.", kNone, kNone}},
     {"type 10 ARI_DX abroad or REF_DX",
      [](const Dialogue& d) {
-       return d.type() == 10 && (d.log.flags.value(ContestKind::ARI_DX) == 1 || d.has(ContestKind::REF_DX));
+       return d.type() == kTypeAreaCountryContest && (d.log.flags.value(ContestKind::ARI_DX) == 1 || d.has(ContestKind::REF_DX));
      },
      FixedPrompt::Kind::Skip, Nothing, Item::LogSerialRcvd, 0, 0, "", "", {kNone, kNone, kNone}},
-    {"type 10 RDXC", [](const Dialogue& d) { return d.type() == 10 && d.has(ContestKind::RDXC); },
+    {"type 10 RDXC", [](const Dialogue& d) { return d.type() == kTypeAreaCountryContest && d.has(ContestKind::RDXC); },
      FixedPrompt::Kind::Ask, Nothing, Item::LogSerialRcvd, 2, 2, "N", "Region          : ", {kNone, kNone, kNone}},
-    {"type 10 CQ_160", [](const Dialogue& d) { return d.type() == 10 && d.has(ContestKind::CQ_160); },
+    {"type 10 CQ_160", [](const Dialogue& d) { return d.type() == kTypeAreaCountryContest && d.has(ContestKind::CQ_160); },
      FixedPrompt::Kind::Ask, Nothing, Item::LogSerialRcvd, 1, 2, "N", "State or Zone   : ",
      {"Enter your State, Province or Zone -", "as sent in each QSO.", kNone}},
-    {"type 10 RDA", [](const Dialogue& d) { return d.type() == 10 && d.has(ContestKind::RDA); },
+    {"type 10 RDA", [](const Dialogue& d) { return d.type() == kTypeAreaCountryContest && d.has(ContestKind::RDA); },
      FixedPrompt::Kind::Ask, Nothing, Item::LogSerialRcvd, 4, 4, "N", "District Code   : ", {kNone, kNone, kNone}},
-    {"type 10 ILQP", [](const Dialogue& d) { return d.type() == 10 && d.has(ContestKind::ILQP); },
+    {"type 10 ILQP", [](const Dialogue& d) { return d.type() == kTypeAreaCountryContest && d.has(ContestKind::ILQP); },
      FixedPrompt::Kind::Ask, Nothing, Item::LogSerialRcvd, 4, 4, "N", "County          : ", {kNone, kNone, kNone}},
-    {"type 10 NAQP", [](const Dialogue& d) { return d.type() == 10 && d.has(ContestKind::NAQP); },
+    {"type 10 NAQP", [](const Dialogue& d) { return d.type() == kTypeAreaCountryContest && d.has(ContestKind::NAQP); },
      FixedPrompt::Kind::Ask, Nothing, Item::LogSerialRcvd, 2, 14, "U", "Your Name:        ",
      {"Enter your Name, as sent in each QSO.", "If NA, add your State, Province or Country.",
       "For example:   Hugo NJ"}},
-    {"type 10 SEVEN_QP", [](const Dialogue& d) { return d.type() == 10 && d.has(ContestKind::SEVEN_QP); },
+    {"type 10 SEVEN_QP", [](const Dialogue& d) { return d.type() == kTypeAreaCountryContest && d.has(ContestKind::SEVEN_QP); },
      FixedPrompt::Kind::Ask, Nothing, Item::LogSerialRcvd, 2, 5, "N", "Your County Code: ",
      {"Enter your County Code, as sent in each QSO.", "Other W/VE  - Enter State or Province.",
       "Others - Enter DX."}},
-    {"type 10 FQP", [](const Dialogue& d) { return d.type() == 10 && d.has(ContestKind::FQP); },
+    {"type 10 FQP", [](const Dialogue& d) { return d.type() == kTypeAreaCountryContest && d.has(ContestKind::FQP); },
      FixedPrompt::Kind::Ask, Nothing, Item::LogSerialRcvd, 2, 3, "U", "Your County Code: ",
      {"FL    - Enter your County Code, as sent in each QSO.", "Other W/VE  - Enter State or Province.",
       "Others- Enter Country ID."}},
-    {"type 19", [](const Dialogue& d) { return d.type() == 19; }, FixedPrompt::Kind::Preset,
+    {"type 19", [](const Dialogue& d) { return d.type() == kTypeZqaHome; }, FixedPrompt::Kind::Preset,
      [](Dialogue& d) { d.a.fixedExchangeSent = d.log.header.ownExchange; }, Item::ExchangeLayout, 0, 0, "", "",
      {kNone, kNone, kNone}},
-    {"type 20", [](const Dialogue& d) { return d.type() == 20; }, FixedPrompt::Kind::Skip, Nothing,
+    {"type 20", [](const Dialogue& d) { return d.type() == kTypeZqaDx; }, FixedPrompt::Kind::Skip, Nothing,
      Item::ExchangeLayout, 0, 0, "", "", {kNone, kNone, kNone}},
     {"INQP or MIQP", [](const Dialogue& d) { return d.has(ContestKind::INQP) || d.has(ContestKind::MIQP); },
      FixedPrompt::Kind::Ask, Nothing, Item::LogSerialRcvd, 2, 4, "N", "County/State/DX : ",
@@ -248,7 +248,7 @@ ItemField OtherFixedField(Dialogue& d) {
     return {"Irish County    : ", "N", min, 3};
   }
   bool zqkn = d.nameBegins("ZQKN");
-  if (d.type() == 10) {
+  if (d.type() == kTypeAreaCountryContest) {
     if (zqkn) {
       Say(d, 14, "Enter your District Code - sent in every QSO.  ");
       Say(d, 15, "If you're outside the UK, leave blank.");
@@ -269,7 +269,7 @@ ItemField OtherFixedField(Dialogue& d) {
   ItemField field{"Fixed Exchange  : ", "N", 0, 5};
   if (d.has(ContestKind::NRAU)) field.minLength = field.maxLength = 2;
   if (d.has(ContestKind::PGA)) field.minLength = field.maxLength = 4;
-  if (d.has(ContestKind::OKOM) && d.type() == 6) field.maxLength = 3;
+  if (d.has(ContestKind::OKOM) && d.type() == kTypeCqWpx) field.maxLength = 3;
   if (d.has(ContestKind::ARRL_SS)) {
     Say(d, 16, "Enter your own Precedence, Check and Section", 5, 15);
     Say(d, 18, "- as X XX XX(X) - using a space to separate fields", 5, 15);
@@ -307,7 +307,7 @@ constexpr std::array<ReceivedPreset, 27> kReceivedPresets = {{
      ReceivedPreset::Kind::No},
     {"ARI_DX", [](const Dialogue& d) { return d.has(ContestKind::ARI_DX); }, ReceivedPreset::Kind::Yes},
     {"UK_DX", [](const Dialogue& d) { return d.has(ContestKind::UK_DX); }, ReceivedPreset::Kind::Yes},
-    {"types 9, 19, 20", [](const Dialogue& d) { return d.type() == 9 || d.type() == 19 || d.type() == 20; },
+    {"types 9, 19, 20", [](const Dialogue& d) { return d.type() == kTypeCountryContest || d.type() == kTypeZqaHome || d.type() == kTypeZqaDx; },
      ReceivedPreset::Kind::Yes},
     {"REF_DX", [](const Dialogue& d) { return d.has(ContestKind::REF_DX); }, ReceivedPreset::Kind::No},
     {"REF", [](const Dialogue& d) { return d.has(ContestKind::REF); }, ReceivedPreset::Kind::Yes},
@@ -434,22 +434,22 @@ Step RunLogSerialRcvd(Dialogue& d) {
   Reply r = Ask(d, {"Log Serial Rcvd?: ", "N", 1, 1, 1}, d.a.logSerialReceived);
   if (r.back || !YesOrNo(r.text)) return Go(Item::ExchangeEntry);
   d.a.logSerialReceived = r.text;
-  if (d.type() == 4 && r.text == "Y") d.a.serialReceivedFlag = true;
+  if (d.type() == kTypeAreaContest && r.text == "Y") d.a.serialReceivedFlag = true;
   return Go(Item::ExchangeLayout);
 }
 
 Step RunWveExchange(Dialogue& d) {
   int type = d.type();
-  bool skipped = (d.has(ContestKind::ARRL_10) && !d.wveEntrant()) || type == 1 || d.has(ContestKind::YU_DX) ||
-                 d.has(ContestKind::LZ_DX) || d.has(ContestKind::SAC) || type == 2 || type == 3 || type == 6 ||
-                 type == 11;
+  bool skipped = (d.has(ContestKind::ARRL_10) && !d.wveEntrant()) || type == kTypeArrlDxDx || d.has(ContestKind::YU_DX) ||
+                 d.has(ContestKind::LZ_DX) || d.has(ContestKind::SAC) || type == kTypeCqWw || type == kTypeIaruHf || type == kTypeCqWpx ||
+                 type == kTypeNoMultContest;
   if (skipped) return Go(Item::ExchangeLayout);
   StartItem(d);
-  Say(d, 19, d.has(ContestKind::JIDX) && type == 10 ? "DX - Enter your CQ Zone"
+  Say(d, 19, d.has(ContestKind::JIDX) && type == kTypeAreaCountryContest ? "DX - Enter your CQ Zone"
                                                    : "W/VE - Enter State code.  DX - Enter Fixed Exchange");
-  if (type == 7 || type == 8) return Go(Item::ExchangeLayout);
+  if (type == kTypeCwFieldDay || type == kTypeSsbFieldDay) return Go(Item::ExchangeLayout);
   ItemField field = d.wveEntrant() ? ItemField{"State or Prov.  : ", "N", 2, 2}
-                                   : ItemField{"Fixed Exchange  : ", "N", type == 9 ? 0 : 1, 3};
+                                   : ItemField{"Fixed Exchange  : ", "N", type == kTypeCountryContest ? 0 : 1, 3};
   Reply r = Ask(d, field, d.a.wveExchange);
   if (r.back) return Go(Item::Callsign);
   d.a.wveExchange = r.text;
@@ -459,7 +459,7 @@ Step RunWveExchange(Dialogue& d) {
 Step RunExchangeLayout(Dialogue& d) {
   if (!Types4910(d) && !d.has(ContestKind::OKOM)) return Go(Item::OperatorCategory);
   CabrilloAnswers& a = d.a;
-  if (d.type() == 9 || d.districtCode) a.logSerialReceived = "Y";
+  if (d.type() == kTypeCountryContest || d.districtCode) a.logSerialReceived = "Y";
   if (d.has(ContestKind::WWPMC)) {
     a.serialSentFlag = a.exchangeSentFlag = true;
     a.logSerialReceived = "Y";

@@ -49,7 +49,7 @@ bool HasWord(std::string_view text, std::string_view word) {
 bool OverlayConsidered(const LoadedLog& log) {
   const ContestFlags& f = log.flags;
   int type = log.header.contestType;
-  bool kind = f.has(ContestKind::SAC) || f.has(ContestKind::LOW_POWER) || type == 3 || type == 6 || type == 11;
+  bool kind = f.has(ContestKind::SAC) || f.has(ContestKind::LOW_POWER) || type == kTypeIaruHf || type == kTypeCqWpx || type == kTypeNoMultContest;
   return kind && !f.has(ContestKind::LZ_DX) && !f.has(ContestKind::YU_DX);
 }
 
@@ -85,12 +85,12 @@ void AppendCategoryLines(const LoadedLog& log, const CabrilloAnswers& a, std::ve
   } else if (f.has(ContestKind::FOC_MARATHON)) {
     out.push_back("CATEGORY:      " + std::string(Trim(a.powerCategory)));
     overlay = false;
-  } else if ((type == 11 || f.has(ContestKind::SPRINT_80M)) && !f.has(ContestKind::STEW_PERRY)) {
+  } else if ((type == kTypeNoMultContest || f.has(ContestKind::SPRINT_80M)) && !f.has(ContestKind::STEW_PERRY)) {
     if (f.has(ContestKind::CC_80M) || f.has(ContestKind::SPRINT_80M)) {
       out.push_back("CATEGORY:      " + std::string(Trim(a.modeItem)) + " " + std::string(Trim(a.powerClass)));
     }
     overlay = false;
-  } else if (type == 15) {
+  } else if (type == kTypeCommonwealth) {
     std::string trimmed(Trim(c));
     if (a.multiOp == "MO") {
       trimmed = trimmed == "HQ" ? "HQ MO" : "MO";
@@ -115,8 +115,11 @@ struct SubmissionRule {
 };
 
 constexpr SubmissionRule kSubmissionAddresses[] = {
-    {0, "CW", false, "cwdx@arrl.org"},  {1, "CW", false, "cwdx@arrl.org"},   {0, "SSB", false, "ssbdx@arrl.org"},
-    {1, "SSB", false, "ssbdx@arrl.org"}, {10, "", true, "10meter@arrl.org"},
+    {kTypeArrlDxWve, "CW", false, "cwdx@arrl.org"},
+    {kTypeArrlDxDx, "CW", false, "cwdx@arrl.org"},
+    {kTypeArrlDxWve, "SSB", false, "ssbdx@arrl.org"},
+    {kTypeArrlDxDx, "SSB", false, "ssbdx@arrl.org"},
+    {kTypeAreaCountryContest, "", true, "10meter@arrl.org"},
 };
 
 }  // namespace
@@ -161,8 +164,8 @@ int32_t ClaimedScore(const LoadedLog& log) {
   if (f.has(ContestKind::INORC)) mults = log.naval.distinctCallCount;
   if (mults < 1) mults = 1;
   int type = log.header.contestType;
-  int64_t bonus = type > 10 ? 0 : log.header.extraExchangeValue;
-  if (type == 15) bonus = 20;
+  int64_t bonus = type > kTypeAreaCountryContest ? 0 : log.header.extraExchangeValue;
+  if (type == kTypeCommonwealth) bonus = 20;
 
   int64_t score = 0;
   if (f.has(ContestKind::FOC_MARATHON)) {
@@ -236,7 +239,7 @@ std::vector<std::string> BuildCabrilloHeader(const LoadedLog& log, const Cabrill
     const std::string& address = a.address[static_cast<size_t>(line - 1)];
     if (!NotBlank(address)) continue;
     if (line == 4 && f.has(ContestKind::ARRL_160)) continue;
-    if (line == 5 && (type == 2 || type == 5 || type == 9 || type == 10)) continue;
+    if (line == 5 && (type == kTypeCqWw || type == kTypeCq160 || type == kTypeCountryContest || type == kTypeAreaCountryContest)) continue;
     out.push_back("ADDRESS:       " + Field(address, codePage));
   }
   const std::string& club = contest.find("ZQKN") != std::string::npos ? a.aggregateClub : a.club;

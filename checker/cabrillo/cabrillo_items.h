@@ -103,7 +103,7 @@ struct Dialogue {
   bool has(ContestKind kind) const { return log.flags.has(kind); }
   bool nameBegins(std::string_view prefix) const { return a.cabrilloContestName.starts_with(prefix); }
   bool wveEntrant() const { return a.ownLocation != "DX"; }
-  bool wpx() const { return type() == 6 && log.flags.wpxVariant == 1; }
+  bool wpx() const { return type() == kTypeCqWpx && log.flags.wpxVariant == 1; }
 };
 
 // The field of an item: its label, field type, lengths and start cursor.

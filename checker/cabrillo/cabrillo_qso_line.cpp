@@ -70,7 +70,7 @@ struct Qso {
   int layout() const { return a.exchangeLayout; }
   std::string_view fixed() const { return Trim(a.fixedExchangeSent); }
   bool wveEntrant() const { return a.ownLocation != "DX"; }
-  bool allAsian() const { return type() == 6 && log.flags.wpxVariant == 3; }
+  bool allAsian() const { return type() == kTypeCqWpx && log.flags.wpxVariant == 3; }
 };
 
 // The QSO-number field in the forms the rules show it. A number from 10000 on
@@ -179,7 +179,7 @@ constexpr std::array<LineRule, 14> kSentRules4910 = {{
      }},
     {"FYLKESTEST", [](const Qso& q) { return q.has(ContestKind::FYLKESTEST); },
      [](Qso& q, CabrilloLine& l) { l.putField(49, 3, q.run.countyInPlay); }},
-    {"type 4 NAME_160", [](const Qso& q) { return q.type() == 4 && q.has(ContestKind::NAME_160); },
+    {"type 4 NAME_160", [](const Qso& q) { return q.type() == kTypeAreaContest && q.has(ContestKind::NAME_160); },
      [](Qso& q, CabrilloLine& l) {
        l.putNumber(49, 4, Serial3(q.qsoNumber()));
        l.putField(54, 6, q.fixed().empty() ? "--    " : q.fixed());
@@ -281,13 +281,13 @@ constexpr std::array<LineRule, 11> kSentRules = {{
        l.blank(47, 1);
        l.putField(48, 3, q.run.recordCount == 1 ? std::string("000") : q.run.lastReceivedSerial);
      }},
-    {"type 0", [](const Qso& q) { return q.type() == 0; },
+    {"type 0", [](const Qso& q) { return q.type() == kTypeArrlDxWve; },
      [](Qso& q, CabrilloLine& l) { l.putField(49, 2, q.log.header.ownExchange); }},
-    {"type 1", [](const Qso& q) { return q.type() == 1; },
+    {"type 1", [](const Qso& q) { return q.type() == kTypeArrlDxDx; },
      [](Qso& q, CabrilloLine& l) { l.putField(49, 4, q.log.header.ownExchange); }},
-    {"type 2", [](const Qso& q) { return q.type() == 2; },
+    {"type 2", [](const Qso& q) { return q.type() == kTypeCqWw; },
      [](Qso& q, CabrilloLine& l) { l.putField(49, 2, q.log.header.ownExchange); }},
-    {"type 3", [](const Qso& q) { return q.type() == 3; },
+    {"type 3", [](const Qso& q) { return q.type() == kTypeIaruHf; },
      [](Qso& q, CabrilloLine& l) {
        if (!Blank(q.a.hqSocietyInitials)) {
          l.putField(49, 5, Trim(q.a.hqSocietyInitials));
@@ -295,11 +295,11 @@ constexpr std::array<LineRule, 11> kSentRules = {{
          l.putField(49, 2, q.log.header.ownExchange);
        }
      }},
-    {"types 4, 9, 10", [](const Qso& q) { return q.typeIn({4, 9, 10}); },
+    {"types 4, 9, 10", [](const Qso& q) { return q.typeIn({kTypeAreaContest, kTypeCountryContest, kTypeAreaCountryContest}); },
      [](Qso& q, CabrilloLine& l) { ApplyFirst(kSentRules4910, q, l); }},
-    {"type 5", [](const Qso& q) { return q.type() == 5; },
+    {"type 5", [](const Qso& q) { return q.type() == kTypeCq160; },
      [](Qso& q, CabrilloLine& l) { l.putField(49, 5, q.log.header.contestWord8); }},
-    {"types 6, 7, 8", [](const Qso& q) { return q.typeIn({6, 7, 8}); },
+    {"types 6, 7, 8", [](const Qso& q) { return q.typeIn({kTypeCqWpx, kTypeCwFieldDay, kTypeSsbFieldDay}); },
      [](Qso& q, CabrilloLine& l) {
        if (q.has(ContestKind::OKOM)) {
          PutEndingAt(l, 54, q.fixed());
@@ -313,15 +313,15 @@ constexpr std::array<LineRule, 11> kSentRules = {{
        }
        if (q.has(ContestKind::NAME_21_28)) l.putField(54, 6, RightAligned(q.fixed().empty() ? "--" : q.fixed(), 6));
      }},
-    {"types 15, 19, 20", [](const Qso& q) { return q.typeIn({15, 19, 20}); },
+    {"types 15, 19, 20", [](const Qso& q) { return q.typeIn({kTypeCommonwealth, kTypeZqaHome, kTypeZqaDx}); },
      [](Qso& q, CabrilloLine& l) {
        l.putNumber(49, 4, q.a.logSerialSent == "N" ? std::string(" ---") : Serial4(q.qsoNumber()));
        l.putField(54, 6, q.fixed().empty() ? "--" : q.fixed());
-       if (q.type() == 15) l.putField(54, 2, q.a.powerCategory == "HQ" ? "HQ" : "--");
+       if (q.type() == kTypeCommonwealth) l.putField(54, 2, q.a.powerCategory == "HQ" ? "HQ" : "--");
      }},
-    {"type 11", [](const Qso& q) { return q.type() == 11; },
+    {"type 11", [](const Qso& q) { return q.type() == kTypeNoMultContest; },
      [](Qso& q, CabrilloLine& l) { ApplyFirst(kSentRules11, q, l); }},
-    {"type 12", [](const Qso& q) { return q.type() == 12; },
+    {"type 12", [](const Qso& q) { return q.type() == kTypeSprint; },
      [](Qso& q, CabrilloLine& l) {
        l.putNumber(45, 3, LastThreeDigits(q.qsoNumberField()));
        l.putField(49, 11, q.log.header.extraExchange);
@@ -330,10 +330,10 @@ constexpr std::array<LineRule, 11> kSentRules = {{
 
 void PutWorkedCall(const Qso& q, CabrilloLine& l, int col) { l.putField(col, 12, q.field(QsoField::Call)); }
 
-bool Types4910(const Qso& q) { return q.typeIn({4, 9, 10}); }
+bool Types4910(const Qso& q) { return q.typeIn({kTypeAreaContest, kTypeCountryContest, kTypeAreaCountryContest}); }
 
 constexpr std::array<LineRule, 8> kWorkedCallRules = {{
-    {"types 12, 15, 19, 20", [](const Qso& q) { return q.typeIn({12, 15, 19, 20}); },
+    {"types 12, 15, 19, 20", [](const Qso& q) { return q.typeIn({kTypeSprint, kTypeCommonwealth, kTypeZqaHome, kTypeZqaDx}); },
      [](Qso& q, CabrilloLine& l) { PutWorkedCall(q, l, 61); }},
     {"NAQP", [](const Qso& q) { return Types4910(q) && q.has(ContestKind::NAQP); },
      [](Qso& q, CabrilloLine& l) { PutWorkedCall(q, l, 62); }},
@@ -363,10 +363,10 @@ constexpr std::array<LineRule, 8> kWorkedCallRules = {{
 }};
 
 void PutRstReceived(const Qso& q, CabrilloLine& l, int col) { l.putField(col, 3, q.field(QsoField::RstReceived)); }
-bool Types491020(const Qso& q) { return q.typeIn({4, 9, 10, 19, 20}); }
+bool Types491020(const Qso& q) { return q.typeIn({kTypeAreaContest, kTypeCountryContest, kTypeAreaCountryContest, kTypeZqaHome, kTypeZqaDx}); }
 
 constexpr std::array<LineRule, 10> kRstReceivedRules = {{
-    {"type 12", [](const Qso& q) { return q.type() == 12; }, [](Qso&, CabrilloLine&) {}},
+    {"type 12", [](const Qso& q) { return q.type() == kTypeSprint; }, [](Qso&, CabrilloLine&) {}},
     {"MIQP or CAQP", [](const Qso& q) { return Types491020(q) && q.hasAny({ContestKind::MIQP, ContestKind::CAQP}); },
      [](Qso&, CabrilloLine&) {}},
     {"NAQP", [](const Qso& q) { return Types491020(q) && q.has(ContestKind::NAQP); },
@@ -379,13 +379,13 @@ constexpr std::array<LineRule, 10> kRstReceivedRules = {{
        bool late = q.layout() >= 3 || q.hasAny({ContestKind::NAME_21_28, ContestKind::NAME_160});
        PutRstReceived(q, l, late ? 75 : 70);
      }},
-    {"types 19, 20", [](const Qso& q) { return q.typeIn({19, 20}); },
+    {"types 19, 20", [](const Qso& q) { return q.typeIn({kTypeZqaHome, kTypeZqaDx}); },
      [](Qso& q, CabrilloLine& l) {
        bool early = q.hasAny({ContestKind::UK_DX, ContestKind::ARRL_10, ContestKind::ARI_DX, ContestKind::REF_DX,
                               ContestKind::REF});
        PutRstReceived(q, l, early ? 70 : 75);
      }},
-    {"type 15", [](const Qso& q) { return q.type() == 15; }, [](Qso& q, CabrilloLine& l) { PutRstReceived(q, l, 75); }},
+    {"type 15", [](const Qso& q) { return q.type() == kTypeCommonwealth; }, [](Qso& q, CabrilloLine& l) { PutRstReceived(q, l, 75); }},
     {"LZ_OPEN", [](const Qso& q) { return q.has(ContestKind::LZ_OPEN); },
      [](Qso& q, CabrilloLine& l) {
        std::string t(Trim(q.from(QsoField::SerialReceived, 6)));
@@ -409,7 +409,7 @@ void PutGenericExchange(Qso& q, CabrilloLine& l) {
   bool serialNotLogged = q.a.logSerialReceived == "N";
   std::string rs;
   std::string rx;
-  if (q.type() == 9) {
+  if (q.type() == kTypeCountryContest) {
     std::string stored(Trim(q.serialField()));
     std::string full = NumberFull(stored);
     rs = RightAligned(full.empty() ? stored : full, 4);
@@ -432,7 +432,7 @@ void PutGenericExchange(Qso& q, CabrilloLine& l) {
   }
   switch (layout) {
     case 1:
-      if (q.type() == 10) {
+      if (q.type() == kTypeAreaCountryContest) {
         if (!Blank(rx)) {
           l.put(75, rx);
         } else {
@@ -469,7 +469,7 @@ void PutGenericExchange(Qso& q, CabrilloLine& l) {
 // The exchange-field width of the ALQP, YO_DX, KING_OF_SPAIN and RDA rule.
 int AreaExchangeWidth(const Qso& q) {
   if (q.has(ContestKind::RDA)) return 4;
-  if (q.has(ContestKind::ALQP)) return q.type() == 10 ? 3 : q.type() == 4 ? 4 : 2;
+  if (q.has(ContestKind::ALQP)) return q.type() == kTypeAreaCountryContest ? 3 : q.type() == kTypeAreaContest ? 4 : 2;
   return 2;
 }
 
@@ -588,7 +588,7 @@ constexpr std::array<LineRule, 12> kReceivedRules = {{
        if (!t.empty() && t[0] == '0') t[0] = ' ';
        l.putField(75, 5, t);
      }},
-    {"OKOM type 4", [](const Qso& q) { return q.has(ContestKind::OKOM) && q.type() == 4; },
+    {"OKOM type 4", [](const Qso& q) { return q.has(ContestKind::OKOM) && q.type() == kTypeAreaContest; },
      [](Qso& q, CabrilloLine& l) { l.putField(75, 3, q.exchange(3)); }},
     {"NEQP or FQP", [](const Qso& q) { return q.hasAny({ContestKind::NEQP, ContestKind::FQP}); },
      [](Qso& q, CabrilloLine& l) {
@@ -605,18 +605,18 @@ constexpr std::array<LineRule, 12> kReceivedRules = {{
        while (!s.empty() && (s.back() == '0' || s.back() == ' ')) s.remove_suffix(1);
        l.putField(74, 8, std::string(Trim(q.exchange(5))) + std::string(s));
      }},
-    {"type 12", [](const Qso& q) { return q.type() == 12; },
+    {"type 12", [](const Qso& q) { return q.type() == kTypeSprint; },
      [](Qso& q, CabrilloLine& l) {
        std::string serial(q.from(QsoField::SerialReceived, 4));
        if (!serial.empty() && serial[0] == '0') serial[0] = ' ';
        l.putField(74, 4, serial);
        l.putField(79, 11, q.from(QsoField::SerialReceived, 11, 4));
      }},
-    {"type 0", [](const Qso& q) { return q.type() == 0; },
+    {"type 0", [](const Qso& q) { return q.type() == kTypeArrlDxWve; },
      [](Qso& q, CabrilloLine& l) { l.putField(74, 4, Trim(q.exchange(4))); }},
-    {"types 1, 2", [](const Qso& q) { return q.typeIn({1, 2}); },
+    {"types 1, 2", [](const Qso& q) { return q.typeIn({kTypeArrlDxDx, kTypeCqWw}); },
      [](Qso& q, CabrilloLine& l) { l.putField(74, 2, q.exchange(2)); }},
-    {"types 3, 5", [](const Qso& q) { return q.typeIn({3, 5}); },
+    {"types 3, 5", [](const Qso& q) { return q.typeIn({kTypeIaruHf, kTypeCq160}); },
      [](Qso& q, CabrilloLine& l) {
        std::string_view t = q.exchange(5);
        size_t blank = t.find(' ', 1);
@@ -629,7 +629,7 @@ constexpr std::array<LineRule, 12> kReceivedRules = {{
        }
        PutGenericExchange(q, l);
      }},
-    {"types 6, 7, 8", [](const Qso& q) { return q.typeIn({6, 7, 8}); },
+    {"types 6, 7, 8", [](const Qso& q) { return q.typeIn({kTypeCqWpx, kTypeCwFieldDay, kTypeSsbFieldDay}); },
      [](Qso& q, CabrilloLine& l) {
        int v = q.serialValue();
        if (q.has(ContestKind::OKOM) && v == 0) {
@@ -644,17 +644,17 @@ constexpr std::array<LineRule, 12> kReceivedRules = {{
          l.putNumber(74, 4, serial);
        }
      }},
-    {"types 15, 19, 20", [](const Qso& q) { return q.typeIn({15, 19, 20}); },
+    {"types 15, 19, 20", [](const Qso& q) { return q.typeIn({kTypeCommonwealth, kTypeZqaHome, kTypeZqaDx}); },
      [](Qso& q, CabrilloLine& l) {
        l.putNumber(79, 4, q.a.logSerialReceived == "N" ? std::string(" ---") : Serial4(q.serialValue()));
-       if (q.type() == 15) {
+       if (q.type() == kTypeCommonwealth) {
          l.putField(84, 2, q.exchange(2) == "HQ" ? "HQ" : "--");
          return;
        }
        std::string province(Trim(q.exchange(2)));
        l.putField(84, 6, province.empty() ? "--" : province);
      }},
-    {"type 11", [](const Qso& q) { return q.type() == 11; },
+    {"type 11", [](const Qso& q) { return q.type() == kTypeNoMultContest; },
      [](Qso& q, CabrilloLine& l) { ApplyFirst(kReceivedRules11, q, l); }},
 }};
 

@@ -70,9 +70,9 @@ std::string MultiplierRowLabel(int type, int bonusValue, int multipliersOnce) {
   } else {
     label = "X-SUMMARY:        Total Bonus:";
   }
-  if (type == 15) label = "X-SUMMARY:         Bonus QSOs:";
-  if (type == 2 || type == 3 || type == 5 || type == 6) label = "X-SUMMARY:              Mults:";
-  if (type == 1) label = "X-SUMMARY:             States:";
+  if (type == kTypeCommonwealth) label = "X-SUMMARY:         Bonus QSOs:";
+  if (type == kTypeCqWw || type == kTypeIaruHf || type == kTypeCq160 || type == kTypeCqWpx) label = "X-SUMMARY:              Mults:";
+  if (type == kTypeArrlDxDx) label = "X-SUMMARY:             States:";
   return MultLabel(label, bonusValue != 0);
 }
 
@@ -136,13 +136,13 @@ SummaryLines BuildSummaryBlock(const LoadedLog& log) {
   out.append("X-SUMMARY:                     160m  80m  40m  20m  15m  10m  Total");
   out.separator();
   out.row("X-SUMMARY:         Valid QSOs:", Bands(order, [&](int b) { return t.validQsos[b].all; }), w);
-  if (type != 11 && type != 12 && hasMults) {
+  if (type != kTypeNoMultContest && type != kTypeSprint && hasMults) {
     out.row(MultiplierRowLabel(type, bonusValue, log.flags.multipliersOnce),
             Bands(order, [&](int b) { return t.multipliers[b].all; }), w);
   }
   if (log.flags.has(ContestKind::WAE)) {
     out.row("X-SUMMARY:               QTCs:", Bands(order, [&](int b) { return t.qtcs[b]; }), w);
-  } else if (type != 15) {
+  } else if (type != kTypeCommonwealth) {
     out.row("X-SUMMARY:             Points:", Bands(order, [&](int b) { return t.points[b].all; }), w);
   }
   out.separator();
@@ -162,7 +162,7 @@ SummaryLines BuildSummaryBlock(const LoadedLog& log) {
     if (log.flags.has(ContestKind::BCC)) return out;
     out.row("X-SUMMARY:          CW Points:", Bands(order, [&](int b) { return t.points[b].cw; }), w);
     out.row("X-SUMMARY:         SSB Points:", Bands(order, [&](int b) { return t.points[b].ssb; }), w);
-    if (type == 3) return out;
+    if (type == kTypeIaruHf) return out;
     out.separator();
     if (hasMults && t.totalAreaMultipliers.cw > 0 && t.totalAreaMultipliers.ssb > 0) {
       out.row(MultLabel("X-SUMMARY:      CW Area Mults:", bonus),
@@ -171,18 +171,18 @@ SummaryLines BuildSummaryBlock(const LoadedLog& log) {
               Bands(order, [&](int b) { return t.areaMultipliers[b].ssb; }), w);
     }
   }
-  if (type == 1 || type == 3 || type == 6) return out;
+  if (type == kTypeArrlDxDx || type == kTypeIaruHf || type == kTypeCqWpx) return out;
 
   // The area and country rows are for logs with area multipliers.
   bool hasArea = t.totalAreaMultipliers.all > 0;
   if (hasArea) {
     std::string label = MultLabel("X-SUMMARY:         Area Mults:", bonus);
-    if (type == 20) label = "X-SUMMARY:    ON Prefix Mults:";
-    if (type == 2) label = "X-SUMMARY:         Zone Mults:";
+    if (type == kTypeZqaDx) label = "X-SUMMARY:    ON Prefix Mults:";
+    if (type == kTypeCqWw) label = "X-SUMMARY:         Zone Mults:";
     out.row(label, Bands(order, [&](int b) { return t.areaMultipliers[b].all; }), w);
     out.separator();
   }
-  if (type == 4) return out;
+  if (type == kTypeAreaContest) return out;
   if (hasArea && t.totalCountryMultipliers.all > 0) {
     out.row(MultLabel("X-SUMMARY:      Country Mults:", bonus),
             Bands(order, [&](int b) { return t.countryMultipliers[b].all; }), w);

@@ -211,7 +211,7 @@ std::string EditorHelp(int column, int recordLength, int contestType, const std:
   if (!text) text = recordLength == kShortRecordLength ? FindHelp(kShortHelp, column) : FindHelp(kLongHelp, column);
   if (!text) return {};
   if (*text == kKeepPrevious) return previous;
-  if (*text == kCountryMarkHelp && contestType == 6) return "M if Prefix Multiplier";
+  if (*text == kCountryMarkHelp && contestType == kTypeCqWpx) return "M if Prefix Multiplier";
   return std::string(*text);
 }
 

@@ -138,7 +138,7 @@ void FindOwnStation(CheckerState& state) {
     if (log.ownCountry > 0) log.ownPrefix = log.current.prefix;
   }
   log.ukStation = log.ownPrefix.starts_with("G");
-  if (log.header.contestType == 5) log.ownState = log.header.contestWord8.substr(0, 3);
+  if (log.header.contestType == kTypeCq160) log.ownState = log.header.contestWord8.substr(0, 3);
 }
 
 void CountQtcs(CheckerState& state) {
@@ -161,8 +161,8 @@ int FindShortLine(const std::vector<std::string>& lines, int recordLength) {
 void AdjustLayoutToType(LoadedLog& log) {
   int type = log.header.contestType;
   FieldSpec& high = log.layout.fields[static_cast<int>(QsoField::FrequencyHigh)];
-  if (type != 19 && type != 20) high.col = kLongFrequencyHighColumn;
-  if (type == 12) log.layout.fields[static_cast<int>(QsoField::SerialReceived)].col = kSprintSerialColumn;
+  if (type != kTypeZqaHome && type != kTypeZqaDx) high.col = kLongFrequencyHighColumn;
+  if (type == kTypeSprint) log.layout.fields[static_cast<int>(QsoField::SerialReceived)].col = kSprintSerialColumn;
 }
 
 void LoadContestFile(CheckerState& state) {

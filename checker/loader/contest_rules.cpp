@@ -48,14 +48,14 @@ const ContestTypeInfo* FindContestType(int type) {
 }
 
 TypeVerdict JudgeContestType(int type) {
-  if (type == 16) return TypeVerdict::Iota;
+  if (type == kTypeIota) return TypeVerdict::Iota;
   return FindContestType(type) ? TypeVerdict::Accepted : TypeVerdict::NotOurs;
 }
 
 std::string_view PrintTitle(const LoadedLog& log) {
   int type = log.header.contestType;
-  if (type == 2 && log.flags.has(ContestKind::JIDX)) return "JIDX";
-  if (type == 4) return log.header.contestWord12;
+  if (type == kTypeCqWw && log.flags.has(ContestKind::JIDX)) return "JIDX";
+  if (type == kTypeAreaContest) return log.header.contestWord12;
   const ContestTypeInfo* info = FindContestType(type);
   return info ? info->printTitle : std::string_view{};
 }
@@ -70,14 +70,14 @@ void ChooseMultiplierSources(LoadedLog& log) {
     log.areaMultColumn = log.layout.col(QsoField::ExchangeReceived);
     log.areaMultWidth = info->areaWidth;
   }
-  bool fieldDayWithout = info->type == 7 && log.flags.fieldDayMultipliers == 0;
+  bool fieldDayWithout = info->type == kTypeCwFieldDay && log.flags.fieldDayMultipliers == 0;
   if (info->countryIndexMult && !fieldDayWithout) {
     log.countryMultColumn = log.layout.col(QsoField::CountryIndex);
     log.countryMultWidth = log.layout.width(QsoField::CountryIndex);
   }
   CountryFileChoice file = fieldDayWithout ? CountryFileChoice::None : info->countryFile;
-  if (info->type == 2 && log.flags.has(ContestKind::JIDX)) file = CountryFileChoice::Dxcc;
-  if (info->type == 9 && log.flags.has(ContestKind::FOC_MARATHON)) file = CountryFileChoice::Dxcc;
+  if (info->type == kTypeCqWw && log.flags.has(ContestKind::JIDX)) file = CountryFileChoice::Dxcc;
+  if (info->type == kTypeCountryContest && log.flags.has(ContestKind::FOC_MARATHON)) file = CountryFileChoice::Dxcc;
   switch (file) {
     case CountryFileChoice::None: break;
     case CountryFileChoice::Dxcc: log.countryFileBase = "DXCC"; break;

@@ -59,7 +59,7 @@ HeaderValues ReadHeaderValues(const std::vector<std::string>& records, const Sta
     address = Trimmed(rec(3 + line), 1, 30);
     if (address.empty()) address = configured.address[static_cast<size_t>(line - 1)];
   }
-  if (h.contestType == 10) {
+  if (h.contestType == kTypeAreaCountryContest) {
     for (std::string_view word : kWordsWithoutFourthAddress) {
       if (h.contestWord7 == word) h.headerAddress[3].clear();
     }
@@ -72,8 +72,8 @@ HeaderValues ReadHeaderValues(const std::vector<std::string>& records, const Sta
 
   std::string r11 = rec(11);
   h.extraExchange = std::string(TrimRight(Columns(r11, 1, 18)));
-  h.extraExchangeValue = h.contestType == 1 ? 0 : NumericValue(h.extraExchange);
-  if (h.contestType == 12) {
+  h.extraExchangeValue = h.contestType == kTypeArrlDxDx ? 0 : NumericValue(h.extraExchange);
+  if (h.contestType == kTypeSprint) {
     h.sprintExchange = h.extraExchange;
     h.sprintExchange.resize(13, ' ');
   }
@@ -99,8 +99,8 @@ HeaderWords HeaderWordsOf(const HeaderValues& header) {
 
 void SetHeaderFlags(const HeaderValues& header, ContestFlags& flags) {
   ApplyFlagRules(HeaderWordsOf(header), flags);
-  if (header.contestType == 7) flags.fieldDayMultipliers = header.ownExchange == "R" ? 0 : 1;
-  if (header.contestType == 8) flags.fieldDayMultipliers = 1;
+  if (header.contestType == kTypeCwFieldDay) flags.fieldDayMultipliers = header.ownExchange == "R" ? 0 : 1;
+  if (header.contestType == kTypeSsbFieldDay) flags.fieldDayMultipliers = 1;
   switch (header.multipliersOnceMark) {
     case 'O': flags.multipliersOnce = 1; break;
     case 'B': flags.multipliersOnce = 0; break;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "checker/loader/contest_flags.h"
+#include "checker/loader/contest_types.h"
 #include "checker/loader/record_layout.h"
 #include "refdata/country_file.h"
 
@@ -29,7 +30,7 @@ using PerBand = std::array<T, kBands + 1>;
 
 // The values of header records 1 to 12 ("^" in column 54 already read as a blank).
 struct HeaderValues {
-  int contestType = 0;            // record 1, cols 1-4
+  int contestType = 0;            // record 1, cols 1-4; one of the kType* values
   std::string fileVersionText;    // record 1, cols 49-54
   std::string stationCall;        // record 2, cols 1-12
   std::string contestIdCode;      // record 2, cols 47-54 ("QINORC" ...)

@@ -28,8 +28,8 @@ constexpr std::array<std::string_view, kBands + 1> kHeaderBandLabels = {"", " 10
 // a naval-society log with "Y" in record 11 keeps the time.
 bool KeyIsQsoNumber(const LoadedLog& log) {
   int type = log.header.contestType;
-  if (type == 11 && Trim(log.header.extraExchange) == "Y") return false;
-  return type == 4 || type > 5;
+  if (type == kTypeNoMultContest && Trim(log.header.extraExchange) == "Y") return false;
+  return type == kTypeAreaContest || type > kTypeCq160;
 }
 
 // The sorting entry of a record: call (12), key (4), mark (1) and, on the

@@ -39,20 +39,20 @@ struct ExchangeTag {
 // The contest exchange item of each contest type; none for the others.
 std::optional<ExchangeTag> ContestExchangeTag(int type, std::string_view call) {
   switch (type) {
-    case 0: return ExchangeTag{"<RX_Pwr", 37, 4};
-    case 1: {
+    case kTypeArrlDxWve: return ExchangeTag{"<RX_Pwr", 37, 4};
+    case kTypeArrlDxDx: {
       bool us = !call.empty() && std::string_view("KANW").find(call.front()) != std::string_view::npos;
       return ExchangeTag{us ? "<STATE" : "<VE_PROV", 37, 2};
     }
-    case 2: return ExchangeTag{"<CQZ", 37, 2};
-    case 3: return ExchangeTag{"<ITUZ", 37, 2};
-    case 4:
-    case 5:
-    case 19:
-    case 20: return ExchangeTag{"<RX_Exch", 37, 3};
-    case 6: return ExchangeTag{"<WPX", 37, 7};
-    case 11: return ExchangeTag{"<RX_Exch", 33, 11};
-    case 12: return ExchangeTag{"<Name", 31, 13};
+    case kTypeCqWw: return ExchangeTag{"<CQZ", 37, 2};
+    case kTypeIaruHf: return ExchangeTag{"<ITUZ", 37, 2};
+    case kTypeAreaContest:
+    case kTypeCq160:
+    case kTypeZqaHome:
+    case kTypeZqaDx: return ExchangeTag{"<RX_Exch", 37, 3};
+    case kTypeCqWpx: return ExchangeTag{"<WPX", 37, 7};
+    case kTypeNoMultContest: return ExchangeTag{"<RX_Exch", 33, 11};
+    case kTypeSprint: return ExchangeTag{"<Name", 31, 13};
     default: return std::nullopt;
   }
 }
@@ -120,12 +120,12 @@ std::string AdifContestId(const LoadedLog& log, const CabrilloAnswers& answers) 
   const bool cw = log.header.stationMode == "CW";
   auto byMode = [cw](std::string_view stem) { return std::string(stem) + (cw ? "CW" : "SSB"); };
   std::string id = answers.cabrilloContestName;
-  if (type == 0 || type == 1) id = byMode("ARRL-DX-");
-  if (type == 2) id = f.has(ContestKind::JIDX) ? byMode("JIDX-") : byMode("CQ-WW-");
-  if (type == 3) id = "IARU-HF";
-  if (type == 4) id = f.has(ContestKind::EU_HF_CHAMPIONSHIP) ? "EU-HF-CHAMPIONSHIP" : "";
-  if (type == 5) id = byMode("CQ-160-");
-  if (type == 6) {
+  if (type == kTypeArrlDxWve || type == kTypeArrlDxDx) id = byMode("ARRL-DX-");
+  if (type == kTypeCqWw) id = f.has(ContestKind::JIDX) ? byMode("JIDX-") : byMode("CQ-WW-");
+  if (type == kTypeIaruHf) id = "IARU-HF";
+  if (type == kTypeAreaContest) id = f.has(ContestKind::EU_HF_CHAMPIONSHIP) ? "EU-HF-CHAMPIONSHIP" : "";
+  if (type == kTypeCq160) id = byMode("CQ-160-");
+  if (type == kTypeCqWpx) {
     switch (f.wpxVariant) {
       case 1: id = byMode("CQ-WPX-"); break;
       case 2: id = byMode("OCEANIA-DX-"); break;
@@ -133,16 +133,16 @@ std::string AdifContestId(const LoadedLog& log, const CabrilloAnswers& answers) 
       default: break;
     }
   }
-  if (type == 7) id = f.has(ContestKind::ZQKN_CONTEST) ? "ZQKN-NFD" : "CW Field Day";
-  if (type == 8) id = f.has(ContestKind::ZQKN_CONTEST) ? "ZQKN-SSB-FD" : "SSB Field Day";
+  if (type == kTypeCwFieldDay) id = f.has(ContestKind::ZQKN_CONTEST) ? "ZQKN-NFD" : "CW Field Day";
+  if (type == kTypeSsbFieldDay) id = f.has(ContestKind::ZQKN_CONTEST) ? "ZQKN-SSB-FD" : "SSB Field Day";
   if (f.has(ContestKind::ARRL_10)) id = "ARRL-10";
   if (f.has(ContestKind::ARRL_160)) id = "ARRL-160";
-  if (type == 10 && f.has(ContestKind::JIDX)) id = byMode("JIDX-");
+  if (type == kTypeAreaCountryContest && f.has(ContestKind::JIDX)) id = byMode("JIDX-");
   if (f.has(ContestKind::UK_DX)) id = "UK-DX";
-  if (type == 11 && f.has(ContestKind::LOW_POWER)) id = "ZQKN-LOW-POWER";
-  if (type == 11 && f.has(ContestKind::ROPOCO)) id = "ZQKN-ROPOCO";
-  if (type == 15) id = "ZQKN-COMMONWEALTH";
-  if (type == 12) id = byMode("EU-SPRINT-");
+  if (type == kTypeNoMultContest && f.has(ContestKind::LOW_POWER)) id = "ZQKN-LOW-POWER";
+  if (type == kTypeNoMultContest && f.has(ContestKind::ROPOCO)) id = "ZQKN-ROPOCO";
+  if (type == kTypeCommonwealth) id = "ZQKN-COMMONWEALTH";
+  if (type == kTypeSprint) id = byMode("EU-SPRINT-");
   if (f.has(ContestKind::ARRL_SS)) id = byMode("ARRL-SS-");
   return id;
 }
@@ -152,14 +152,14 @@ std::string AdifOwnExchangeItem(const LoadedLog& log) {
   std::string own(TrimRight(h.ownExchange));
   std::string value, tag;
   switch (h.contestType) {
-    case 0: tag = "<State"; value = own.substr(0, 2); break;
-    case 1: tag = "<Power"; value = own; break;
-    case 2: tag = "<CQZ"; value = NumericValue(own) > 0 ? own : ""; break;
-    case 3: tag = "<ITUZ"; value = NumericValue(own) > 0 ? own : ""; break;
-    case 5: tag = "<State"; value = std::string(TrimRight(h.contestWord8)); break;
-    case 12: value = std::string(TrimRight(h.sprintExchange));
+    case kTypeArrlDxWve: tag = "<State"; value = own.substr(0, 2); break;
+    case kTypeArrlDxDx: tag = "<Power"; value = own; break;
+    case kTypeCqWw: tag = "<CQZ"; value = NumericValue(own) > 0 ? own : ""; break;
+    case kTypeIaruHf: tag = "<ITUZ"; value = NumericValue(own) > 0 ? own : ""; break;
+    case kTypeCq160: tag = "<State"; value = std::string(TrimRight(h.contestWord8)); break;
+    case kTypeSprint: value = std::string(TrimRight(h.sprintExchange));
       return value.empty() ? "" : "<Own_Name:" + std::to_string(value.size()) + ":C>" + value;
-    case 19: return own.empty() ? "" : "<ZQA_Province:" + std::to_string(own.size()) + ":C>" + own;
+    case kTypeZqaHome: return own.empty() ? "" : "<ZQA_Province:" + std::to_string(own.size()) + ":C>" + own;
     default: return "";
   }
   return value.empty() ? "" : Item(tag, value);
@@ -183,18 +183,18 @@ QsoValues ValuesOf(const LoadedLog& log, const ExportSettings& s, std::string_vi
   v.month = date.substr(2, 2);
   v.year = (NumericValue(date.substr(4, 2)) >= 90 ? "19" : "20") + date.substr(4, 2);
   v.time = GetField(l, record, QsoField::Time).substr(0, s.seconds ? 6 : 4);
-  v.rst = !ss && type != 12;
+  v.rst = !ss && type != kTypeSprint;
   v.rstSent = ascii(TrimRight(GetField(l, record, QsoField::RstSent)));
   v.rstReceived = ascii(TrimRight(GetField(l, record, QsoField::RstReceived)));
-  if (type > 3) {
-    int s0 = (type == 12 || ss) ? 27 : 33;
+  if (type > kTypeIaruHf) {
+    int s0 = (type == kTypeSprint || ss) ? 27 : 33;
     std::string serial = GetColumns(record, s0, 4);
     if (NumericValue(serial) != 0) {
       // The record keeps a serial as typed, blank-padded ("12  "): the
       // export writes the digits alone.
       v.receivedSerial = ascii(Trim(StartsWithDigitZero(serial) ? serial.substr(1) : serial));
     } else {
-      std::string exchange = type == 12 ? GetColumns(record, 31, 4) : ExchangeText(l, record, 4);
+      std::string exchange = type == kTypeSprint ? GetColumns(record, 31, 4) : ExchangeText(l, record, 4);
       v.receivedExchange = ascii(Trim(exchange));
     }
     if (!log.flags.has(ContestKind::NAQP)) {
@@ -240,7 +240,7 @@ void AppendAdifRecord(std::string& out, const LoadedLog& log, const QsoValues& v
 
   std::string b = Item("<QSO_Date", v.year + v.month + v.day) + " " + Item("<Time_On", v.time) + " ";
   bool receivedIsExchange = false;
-  if (type > 3) {
+  if (type > kTypeIaruHf) {
     if (!v.receivedSerial.empty()) {
       b += PadRight(Item("<SRX", v.receivedSerial), kNumberItemWidth);
     } else if (!v.receivedExchange.empty()) {
@@ -261,7 +261,7 @@ void AppendAdifRecord(std::string& out, const LoadedLog& log, const QsoValues& v
   if (log.flags.has(ContestKind::NAQP)) {
     b += Item("<NAME", v.naqpName) + " ";
     if (!v.naqpState.empty()) b += Item("<STATE", v.naqpState) + " ";
-  } else if (type > 3) {
+  } else if (type > kTypeIaruHf) {
     b += v.sentIsOtherData ? Item("<STX", v.sentNumber) + " " : PadRight(Item("<STX", v.sentNumber), kNumberItemWidth);
   }
   out += b;
@@ -289,8 +289,8 @@ void AppendTextRecord(std::string& out, const LoadedLog& log, const QsoValues& v
     field(Trim(v.rstSent));
     field(Trim(v.rstReceived));
   }
-  if (type > 3) field(!v.receivedSerial.empty() ? v.receivedSerial : v.receivedExchange);
-  if (type > 3 && !log.flags.has(ContestKind::NAQP)) field(v.sentNumber);
+  if (type > kTypeIaruHf) field(!v.receivedSerial.empty() ? v.receivedSerial : v.receivedExchange);
+  if (type > kTypeIaruHf && !log.flags.has(ContestKind::NAQP)) field(v.sentNumber);
   if (v.exchangeTag && !v.contestExchange.empty()) out += Quoted(v.contestExchange);
   out += kReportLineEnd;
 }
@@ -372,7 +372,7 @@ void ExportLog(CheckerState& state, bool textExport) {
   for (;;) {
     s.otherDataSent.clear();
     const int type = log.header.contestType;
-    if (type == 4 || type == 10) {
+    if (type == kTypeAreaContest || type == kTypeAreaCountryContest) {
       bool serial = AskYesNo(state, "Include Serial Sent in LOG Y/N ");
       if (!serial && !log.flags.has(ContestKind::NAQP)) {
         s.otherDataSent = std::string(Trim(AskOnMessageLine(state, "Other Data Sent ", "N", 1, 4)));
@@ -409,8 +409,8 @@ void ExportLog(CheckerState& state, bool textExport) {
   };
   std::string text = ComposeExport(log, state.cabrillo, s, state.checkerVersion, *reader, notice, progress);
   // What a later Cabrillo run of this session takes from the export.
-  if (log.header.contestType == 5) log.flags.set(ContestKind::CQ_160);
-  if (log.header.contestType == 6 && log.flags.wpxVariant == 2) {
+  if (log.header.contestType == kTypeCq160) log.flags.set(ContestKind::CQ_160);
+  if (log.header.contestType == kTypeCqWpx && log.flags.wpxVariant == 2) {
     state.cabrillo.modeCategory = log.header.stationMode == "CW" ? "CW" : "SSB";
   }
   if (!WriteReportFile(state, textExport ? "CSV" : "ADI", text)) return;

@@ -21,18 +21,18 @@ constexpr size_t kPrefixWidth = 5;
 
 std::string_view KindWord(int type) {
   switch (type) {
-    case 1:
-    case 5: return "State";
-    case 2:
-    case 3: return "Zone";
-    case 4:
-    case 10: return "Area";
-    case 6: return "Prefix Multipliers";
+    case kTypeArrlDxDx:
+    case kTypeCq160: return "State";
+    case kTypeCqWw:
+    case kTypeIaruHf: return "Zone";
+    case kTypeAreaContest:
+    case kTypeAreaCountryContest: return "Area";
+    case kTypeCqWpx: return "Prefix Multipliers";
     default: return "";
   }
 }
 
-int AreaTextsPerLine(int type) { return type == 3 ? 12 : type == 6 ? 10 : 15; }
+int AreaTextsPerLine(int type) { return type == kTypeIaruHf ? 12 : type == kTypeCqWpx ? 10 : 15; }
 
 // Each text followed by two blanks, `perLine` to a line, then three line ends
 // (the first ends the last line of texts).
@@ -51,7 +51,7 @@ void AppendTexts(ReportText& out, const std::vector<std::string>& texts, int per
 
 std::string BandTail(int type, int band) {
   std::string tail(kBandTexts[static_cast<size_t>(band)]);
-  if (type != 5) tail += " Metres";
+  if (type != kTypeCq160) tail += " Metres";
   return tail;
 }
 
@@ -75,20 +75,20 @@ std::string ComposeMultiplierSummary(const LoadedLog& log, const CheckerCountryT
   const std::string& call = log.header.stationCall;
   const MultiplierLists& m = log.multipliers;
   ReportText out;
-  const int lastBand = type == 6 ? 1 : kBands;
+  const int lastBand = type == kTypeCqWpx ? 1 : kBands;
   for (int band = 1; band <= lastBand; ++band) {
-    std::vector<std::string> area = type == 6 ? m.prefixes : m.area[static_cast<size_t>(band)];
-    if (type == 6 || !area.empty()) {
+    std::vector<std::string> area = type == kTypeCqWpx ? m.prefixes : m.area[static_cast<size_t>(band)];
+    if (type == kTypeCqWpx || !area.empty()) {
       std::sort(area.begin(), area.end());
       out.line();
       std::string heading = call + "   -   " + std::string(KindWord(type));
-      if (type != 6) heading += " Multipliers for " + BandTail(type, band);
+      if (type != kTypeCqWpx) heading += " Multipliers for " + BandTail(type, band);
       out.line(heading);
       out.line();
       AppendTexts(out, area, AreaTextsPerLine(type));
     }
     const std::vector<std::string>& country = m.country[static_cast<size_t>(band)];
-    if (type != 6 && !country.empty()) {
+    if (type != kTypeCqWpx && !country.empty()) {
       std::vector<std::string> names;
       names.reserve(country.size());
       for (const std::string& c : country) names.push_back(CountryDisplayName(countries, c));
@@ -98,7 +98,7 @@ std::string ComposeMultiplierSummary(const LoadedLog& log, const CheckerCountryT
       if (log.flags.multipliersOnce == 1) {
         heading += "Country Multipliers ";
       } else {
-        heading += type == 15 ? "Bonus Prefixes for " : "Country Multipliers for ";
+        heading += type == kTypeCommonwealth ? "Bonus Prefixes for " : "Country Multipliers for ";
         heading += BandTail(type, band);
       }
       out.line(heading);
@@ -112,7 +112,7 @@ std::string ComposeMultiplierSummary(const LoadedLog& log, const CheckerCountryT
 void WriteMultiplierSummary(CheckerState& state) {
   console::Toolkit& tk = state.tk;
   const int type = state.log.header.contestType;
-  if (type == 11 || type == 12) {
+  if (type == kTypeNoMultContest || type == kTypeSprint) {
     ClearMessageLine(state);
     tk.print("No multipliers in this contest.");
     tk.pause(2000);
@@ -122,7 +122,7 @@ void WriteMultiplierSummary(CheckerState& state) {
     ReportNoQsos(state);
     return;
   }
-  if (type == 7 && state.log.flags.fieldDayMultipliers == 0) {
+  if (type == kTypeCwFieldDay && state.log.flags.fieldDayMultipliers == 0) {
     ClearMessageLine(state);
     tk.print("No multipliers for ZQKN CW NFD");
     tk.pause(2000);

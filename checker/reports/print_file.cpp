@@ -57,15 +57,15 @@ char Record12Letter(const LoadedLog& log) {
 std::string SentText(const LoadedLog& log, const PrintSettings& s, std::string_view record) {
   const int type = log.header.contestType;
   std::string sent;
-  if (type >= 0 && type <= 3) {
+  if (type >= kTypeArrlDxWve && type <= kTypeIaruHf) {
     sent = std::string(TrimRight(log.header.ownExchange));
-  } else if (type == 5) {
+  } else if (type == kTypeCq160) {
     sent = " " + log.ownState;
   } else {
     char letter = Record12Letter(log);
-    bool number = TypeIn(type, {6, 7, 8}) || (type == 11 && std::string_view("ACGF").find(letter) != std::string_view::npos) ||
+    bool number = TypeIn(type, {kTypeCqWpx, kTypeCwFieldDay, kTypeSsbFieldDay}) || (type == kTypeNoMultContest && std::string_view("ACGF").find(letter) != std::string_view::npos) ||
                   s.serialSent;
-    if (type == 11 && letter == 'L') {
+    if (type == kTypeNoMultContest && letter == 'L') {
       sent.clear();
     } else if (number) {
       sent = LeadingZeroBlank(PadRight(GetField(log.layout, record, QsoField::QsoNumber), 4));
@@ -80,11 +80,11 @@ std::string SentText(const LoadedLog& log, const PrintSettings& s, std::string_v
 std::string ReceivedText(const LoadedLog& log, std::string_view record) {
   const int type = log.header.contestType;
   const RecordLayout& l = log.layout;
-  if (type == 0 || type == 5) return ExchangeText(l, record, 4);
-  if (type >= 1 && type <= 3) return ExchangeText(l, record, 2);
+  if (type == kTypeArrlDxWve || type == kTypeCq160) return ExchangeText(l, record, 4);
+  if (type >= kTypeArrlDxDx && type <= kTypeIaruHf) return ExchangeText(l, record, 2);
   std::string serial = GetField(l, record, QsoField::SerialReceived);
   bool numeric = DigitsAndBlanks(serial) && !Trim(serial).empty();
-  if ((type == 19 || type == 20) && numeric) return ExchangeText(l, record, 2);
+  if ((type == kTypeZqaHome || type == kTypeZqaDx) && numeric) return ExchangeText(l, record, 2);
   if (!DigitsAndBlanks(serial)) return serial;
   if (NumericValue(serial) == 0) return "    ";
   return LeadingZeroBlank(serial);
@@ -116,18 +116,18 @@ void AppendSubtotal(ReportText& out, const LoadedLog& log, const PrintSettings& 
   const int type = log.header.contestType;
   const int o = OtherWidth(s);
   out.line();
-  if (type == 12) return;
+  if (type == kTypeSprint) return;
   ColumnLine line(kTitleWidth);
   line.numberEndingAt(68 + o, c.points);
-  if (!TypeIn(type, {0, 6, 7, 8, 9, 11, 15, 19})) {
-    line.numberEndingAt(TypeIn(type, {4, 10}) ? 67 + o : 59 + o, c.area);
+  if (!TypeIn(type, {kTypeArrlDxWve, kTypeCqWpx, kTypeCwFieldDay, kTypeSsbFieldDay, kTypeCountryContest, kTypeNoMultContest, kTypeCommonwealth, kTypeZqaHome})) {
+    line.numberEndingAt(TypeIn(type, {kTypeAreaContest, kTypeAreaCountryContest}) ? 67 + o : 59 + o, c.area);
   }
   // The country count ends under the country column of the QSO lines, which
   // moves right with the other data sent as every column after it does.
-  bool fieldDayWithMults = type == 7 && log.flags.fieldDayMultipliers != 0;
-  if (TypeIn(type, {0, 2, 5, 6, 8, 9, 15, 19, 20}) || fieldDayWithMults) {
+  bool fieldDayWithMults = type == kTypeCwFieldDay && log.flags.fieldDayMultipliers != 0;
+  if (TypeIn(type, {kTypeArrlDxWve, kTypeCqWw, kTypeCq160, kTypeCqWpx, kTypeSsbFieldDay, kTypeCountryContest, kTypeCommonwealth, kTypeZqaHome, kTypeZqaDx}) || fieldDayWithMults) {
     line.numberEndingAt(63 + o, c.country);
-  } else if (type == 10) {
+  } else if (type == kTypeAreaCountryContest) {
     line.numberEndingAt(63 + o, c.area + c.country);
   }
   out.line(line.trimmed());
@@ -152,10 +152,10 @@ void AppendPageHeader(ReportText& out, const LoadedLog& log, const PrintSettings
   out.emptyLines(2);
   ColumnLine heading(kQsoLineWidth);
   heading.at(3, "Date").at(12, "GMT").at(18, "MHz").at(27, "Station").at(40, "Sent");
-  if (type == 12) {
+  if (type == kTypeSprint) {
     heading.at(59 + o, "Rcvd").at(77 + o, "Pts");
   } else {
-    heading.at(49 + o, "Rcvd").at(TypeIn(type, {4, 10}) ? 61 + o : 58 + o, type == 15 ? "Bonus" : "Mults").at(67 + o, "Pts");
+    heading.at(49 + o, "Rcvd").at(TypeIn(type, {kTypeAreaContest, kTypeAreaCountryContest}) ? 61 + o : 58 + o, type == kTypeCommonwealth ? "Bonus" : "Mults").at(67 + o, "Pts");
   }
   out.line(heading.trimmed());
   out.line();
@@ -165,19 +165,19 @@ void AppendPageHeader(ReportText& out, const LoadedLog& log, const PrintSettings
 
 std::string PrintContestTitle(const LoadedLog& log) {
   switch (log.header.contestType) {
-    case 0:
-    case 1: return "ARRL DX";
-    case 2: return log.flags.has(ContestKind::JIDX) ? "JIDX" : "CQ WW";
-    case 3: return "IARU HF";
-    case 4: return log.header.contestWord12;
-    case 5: return "CQ 160m";
-    case 6: return "CQ WPX";
-    case 7: return "CW Field Day";
-    case 8: return "SSB Field Day";
-    case 12: return "Sprint";
-    case 15: return "Commonwealth";
-    case 19:
-    case 20: return "ZQA Contest";
+    case kTypeArrlDxWve:
+    case kTypeArrlDxDx: return "ARRL DX";
+    case kTypeCqWw: return log.flags.has(ContestKind::JIDX) ? "JIDX" : "CQ WW";
+    case kTypeIaruHf: return "IARU HF";
+    case kTypeAreaContest: return log.header.contestWord12;
+    case kTypeCq160: return "CQ 160m";
+    case kTypeCqWpx: return "CQ WPX";
+    case kTypeCwFieldDay: return "CW Field Day";
+    case kTypeSsbFieldDay: return "SSB Field Day";
+    case kTypeSprint: return "Sprint";
+    case kTypeCommonwealth: return "Commonwealth";
+    case kTypeZqaHome:
+    case kTypeZqaDx: return "ZQA Contest";
     default: return "    ";
   }
 }
@@ -195,7 +195,7 @@ std::string PrintQsoLine(const LoadedLog& log, const CheckerCountryTables& count
   line.at(18, band >= 1 && band <= kBands ? kMegahertz[static_cast<size_t>(band)] : kMegahertz[0]);
   line.at(22, ModeText(GetField(l, record, QsoField::ModeDigit)));
   line.at(27, GetField(l, record, QsoField::Call));
-  if (type == 12) {
+  if (type == kTypeSprint) {
     line.at(40, GetField(l, record, QsoField::QsoNumber).substr(1, 3));
     line.at(44, PadRight(log.header.sprintExchange, 13).substr(0, 13));
     line.at(58 + o, GetField(l, record, QsoField::SerialReceived));
@@ -204,30 +204,30 @@ std::string PrintQsoLine(const LoadedLog& log, const CheckerCountryTables& count
     line.at(40, GetField(l, record, QsoField::RstSent));
     line.at(43, SentText(log, s, record));
     line.at(49 + o, GetField(l, record, QsoField::RstReceived));
-    if (type == 11) {
+    if (type == kTypeNoMultContest) {
       line.at(53 + o, GetColumns(record, 33, 14));
     } else {
       line.at(52 + o, ReceivedText(log, record).substr(0, 6));
-      if (type == 4 || type == 10) line.at(57 + o, ExchangeText(l, record, 4));
-      if (type == 15) line.at(57 + o, ExchangeText(l, record, 2));
+      if (type == kTypeAreaContest || type == kTypeAreaCountryContest) line.at(57 + o, ExchangeText(l, record, 4));
+      if (type == kTypeCommonwealth) line.at(57 + o, ExchangeText(l, record, 2));
     }
   }
   if (GetField(l, record, QsoField::AreaMark) == "M") {
     std::string area = ExchangeText(l, record, 4);
     area = area.substr(0, area.find(' '));
-    line.at(TypeIn(type, {4, 10}) ? 62 + o : 58 + o, area);
+    line.at(TypeIn(type, {kTypeAreaContest, kTypeAreaCountryContest}) ? 62 + o : 58 + o, area);
   }
   if (GetField(l, record, QsoField::CountryMark) == "M") {
-    std::string prefix = type == 6 ? PadRight(ExchangeText(l, record, 10).substr(0, 5), 5)
+    std::string prefix = type == kTypeCqWpx ? PadRight(ExchangeText(l, record, 10).substr(0, 5), 5)
                                    : PrimaryPrefix(countries, GetField(l, record, QsoField::CountryIndex));
-    if (type > 8) prefix = prefix.substr(0, 3);
+    if (type > kTypeSsbFieldDay) prefix = prefix.substr(0, 3);
     line.at(62 + o, prefix);
   }
   const bool dupe = GetField(l, record, QsoField::DupeMark) == "D";
-  const int pointsCol = type == 12 ? 77 + o : 67 + o;
+  const int pointsCol = type == kTypeSprint ? 77 + o : 67 + o;
   line.at(pointsCol, dupe ? std::string(" 0") : LeadingZeroBlank(GetField(l, record, QsoField::Points)));
   if (dupe) line.at(pointsCol + 3, "Dupe");
-  if (type == 20) {
+  if (type == kTypeZqaDx) {
     std::string& raw = line.raw();
     size_t at = static_cast<size_t>(57 + o);
     raw[at + 2] = raw[at + 1];
@@ -295,7 +295,7 @@ void WritePrintFile(CheckerState& state) {
       Beep(state);
     }
   }
-  if (type == 4 || type == 9 || type == 10 || type >= 13) {
+  if (type == kTypeAreaContest || type == kTypeCountryContest || type == kTypeAreaCountryContest || type >= 13) {
     const int wc = tk.window.windowColour;
     auto clearRow = [&] {
       tk.color(15, wc);

@@ -84,7 +84,7 @@ TEST(CheckerCountryFile, ZonesStayForTypes4And10) {
   CheckerWorld w;
   w.write("DXCC.CTY", kCountries);
   Load(w, Header(19));
-  w.state.log.header.contestType = 10;
+  w.state.log.header.contestType = kTypeAreaCountryContest;
   w.state.log.current.ituZone = "kept";
   ParseCheckerCountryEntry(w.state.log, w.state.countries, 2);
   EXPECT_EQ(w.state.log.current.name, "Farland");

@@ -223,7 +223,7 @@ TEST(CheckerMenu, QuitWordsShowTheClosingScreens) {
 TEST(CheckerMenu, SprintLogsCannotBeEdited) {
   CheckerWorld w;
   LoadFixture(w, "ZQA19");
-  w.state.log.header.contestType = 12;
+  w.state.log.header.contestType = kTypeSprint;
   w.world.screen.type("2");
   w.world.screen.enter();
   RunMainMenu(w.state);

@@ -75,14 +75,14 @@ TEST(CabrilloContestName, FlagsOfRulesAndCodes) {
   h.stationMode = "SSB";
   ContestFlags flags;
 
-  h.contestType = 9;
+  h.contestType = kTypeCountryContest;
   h.contestIdCode = "QHOLYX";
   EXPECT_TRUE(Sets(ProposeContestName(h, flags, ""), ContestKind::HOLYLAND));
 
   // A flag set only when its row proposes.
   h.contestIdCode = "QBAVARIA";
   EXPECT_TRUE(Sets(ProposeContestName(h, flags, ""), ContestKind::BCC));
-  h.contestType = 2;
+  h.contestType = kTypeCqWw;
   ContestNameProposal taken = ProposeContestName(h, flags, "");
   EXPECT_EQ(taken.name, "CQ-WW-SSB");
   EXPECT_FALSE(Sets(taken, ContestKind::BCC));
@@ -92,13 +92,13 @@ TEST(CabrilloContestName, FlagsOfRulesAndCodes) {
   EXPECT_TRUE(Sets(ProposeContestName(h, flags, ""), ContestKind::WAE));
 
   h.contestIdCode = "QINQPDX";
-  h.contestType = 9;
+  h.contestType = kTypeCountryContest;
   ContestNameProposal inqp = ProposeContestName(h, flags, "");
   EXPECT_EQ(inqp.name, "INQP");
   EXPECT_TRUE(Sets(inqp, ContestKind::INQP));
 
   h.contestIdCode.clear();
-  h.contestType = 6;
+  h.contestType = kTypeCqWpx;
   flags.wpxVariant = 4;
   EXPECT_TRUE(Sets(ProposeContestName(h, flags, ""), ContestKind::OKOM));
   flags.wpxVariant = 2;

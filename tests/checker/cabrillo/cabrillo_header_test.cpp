@@ -12,7 +12,7 @@ namespace {
 
 LoadedLog HomeLog() {
   LoadedLog log;
-  log.header.contestType = 19;
+  log.header.contestType = kTypeZqaHome;
   log.header.fileVersionText = "V14.22";
   log.header.stationMode = "CW";
   log.totals.validQsos[5] = {2, 2, 0};
@@ -92,9 +92,9 @@ TEST(CabrilloHeader, OptionalLinesAndTheirOrder) {
   EXPECT_EQ(lines, expected);
 
   // Header records 8 of these types hold contest data, never a fifth address line.
-  log.header.contestType = 10;
+  log.header.contestType = kTypeAreaCountryContest;
   EXPECT_FALSE(Has(Lines(log, a), "ADDRESS:       5"));
-  log.header.contestType = 19;
+  log.header.contestType = kTypeZqaHome;
   log.flags.set(ContestKind::ARRL_160);
   EXPECT_FALSE(Has(Lines(log, a), "ADDRESS:       4"));
 }
@@ -112,7 +112,7 @@ TEST(CabrilloHeader, ContestAndCategoryLines) {
   EXPECT_TRUE(Has(Lines(log, a), "CATEGORY:      SINGLE-OP ALL HIGH CW"));
 
   LoadedLog afs;
-  afs.header.contestType = 11;
+  afs.header.contestType = kTypeNoMultContest;
   afs.flags.set(ContestKind::AFS);
   CabrilloAnswers d = HomeAnswers();
   d.cabrilloContestName = "ZQKN-AFS";
@@ -125,7 +125,7 @@ TEST(CabrilloHeader, ContestAndCategoryLines) {
   for (const std::string& l : lines) EXPECT_FALSE(l.starts_with("CATEGORY")) << l;
 
   LoadedLog cc;
-  cc.header.contestType = 11;
+  cc.header.contestType = kTypeNoMultContest;
   cc.flags.set(ContestKind::CC_80M);
   CabrilloAnswers c = HomeAnswers();
   c.modeItem = "CW ";
@@ -133,7 +133,7 @@ TEST(CabrilloHeader, ContestAndCategoryLines) {
   EXPECT_TRUE(Has(Lines(cc, c), "CATEGORY:      CW QRP"));
 
   LoadedLog commonwealth;
-  commonwealth.header.contestType = 15;
+  commonwealth.header.contestType = kTypeCommonwealth;
   CabrilloAnswers cw = HomeAnswers();
   cw.operatorCategory.clear();
   cw.bandCategory.clear();
@@ -146,7 +146,7 @@ TEST(CabrilloHeader, ContestAndCategoryLines) {
   EXPECT_TRUE(Has(Lines(commonwealth, cw), "CATEGORY-OVERLAY: HQ MO"));
 
   LoadedLog wpx;
-  wpx.header.contestType = 6;
+  wpx.header.contestType = kTypeCqWpx;
   CabrilloAnswers o = HomeAnswers();
   o.rookie = "Y";
   o.triband = "Y";
@@ -154,7 +154,7 @@ TEST(CabrilloHeader, ContestAndCategoryLines) {
   EXPECT_TRUE(Has(Lines(wpx, o), "CATEGORY-OVERLAY: ROOKIE TB-WIRES"));
 
   LoadedLog low;
-  low.header.contestType = 11;
+  low.header.contestType = kTypeNoMultContest;
   low.flags.set(ContestKind::LOW_POWER);
   CabrilloAnswers lp = HomeAnswers();
   lp.lowPowerSection = "10W FIXED";
@@ -164,7 +164,7 @@ TEST(CabrilloHeader, ContestAndCategoryLines) {
 
   // Field days skip the operator and band categories.
   LoadedLog fieldDay;
-  fieldDay.header.contestType = 7;
+  fieldDay.header.contestType = kTypeCwFieldDay;
   CabrilloAnswers fd = HomeAnswers();
   fd.operatorCategory.clear();
   fd.bandCategory.clear();
@@ -172,7 +172,7 @@ TEST(CabrilloHeader, ContestAndCategoryLines) {
   EXPECT_TRUE(Has(Lines(fieldDay, fd), "CATEGORY:      OPEN"));
 
   LoadedLog ss;
-  ss.header.contestType = 4;
+  ss.header.contestType = kTypeAreaContest;
   ss.flags.set(ContestKind::ARRL_SS);
   CabrilloAnswers sa = HomeAnswers();
   sa.fixedExchangeSent = "A 72 CT";
@@ -239,13 +239,13 @@ TEST(CabrilloHeader, ClaimedScore) {
   }
 
   LoadedLog none;
-  none.header.contestType = 19;
+  none.header.contestType = kTypeZqaHome;
   none.totals.points[2] = {9, 9, 0};
   FinishTotals(none);
   EXPECT_EQ(ClaimedScore(none), 9);  // claimed with one multiplier
 
   LoadedLog foc;
-  foc.header.contestType = 9;
+  foc.header.contestType = kTypeCountryContest;
   foc.flags.set(ContestKind::FOC_MARATHON);
   foc.totals.multipliers[1] = {3, 3, 0};
   foc.foc.focBandQsos[1] = 10;
@@ -259,7 +259,7 @@ TEST(CabrilloHeader, ClaimedScore) {
 
 TEST(CabrilloHeader, SubmissionAddresses) {
   LoadedLog log;
-  log.header.contestType = 1;
+  log.header.contestType = kTypeArrlDxDx;
   log.header.stationMode = "CW";
   std::string cw(SubmissionAddress(log));
   log.header.stationMode = "SSB";
@@ -267,11 +267,11 @@ TEST(CabrilloHeader, SubmissionAddresses) {
   EXPECT_FALSE(cw.empty());
   EXPECT_FALSE(ssb.empty());
   EXPECT_NE(cw, ssb);
-  log.header.contestType = 10;
+  log.header.contestType = kTypeAreaCountryContest;
   EXPECT_TRUE(SubmissionAddress(log).empty());
   log.flags.set(ContestKind::ARRL_10);
   EXPECT_FALSE(SubmissionAddress(log).empty());
-  log.header.contestType = 19;
+  log.header.contestType = kTypeZqaHome;
   EXPECT_TRUE(SubmissionAddress(log).empty());
 }
 

@@ -64,7 +64,7 @@ TEST(CabrilloSummary, MixedLogWithAreaAndCountryMultipliers) {
 TEST(CabrilloSummary, RowsThatDependOnTheLog) {
   // A single-mode log without multipliers.
   LoadedLog single;
-  single.header.contestType = 19;
+  single.header.contestType = kTypeZqaHome;
   single.totals.validQsos[5] = {2, 2, 0};
   single.totals.points[5] = {4, 4, 0};
   FinishTotals(single);
@@ -130,7 +130,7 @@ std::string Member(std::string call, std::string marks) {
 
 LoadedLog FocLog(int countries) {
   LoadedLog log;
-  log.header.contestType = 9;
+  log.header.contestType = kTypeCountryContest;
   log.flags.set(ContestKind::FOC_MARATHON);
   log.totals.validQsos[1] = {4, 4, 0};
   for (int i = 1; i <= countries; ++i) log.foc.focCountriesWorked[static_cast<size_t>(i)] = true;

@@ -149,7 +149,7 @@ TEST(ContestTypes, Verdicts) {
   for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 19, 20}) {
     EXPECT_EQ(JudgeContestType(type), TypeVerdict::Accepted) << type;
   }
-  EXPECT_EQ(JudgeContestType(16), TypeVerdict::Iota);
+  EXPECT_EQ(JudgeContestType(kTypeIota), TypeVerdict::Iota);
   for (int type : {-1, 13, 14, 17, 18, 21, 99}) EXPECT_EQ(JudgeContestType(type), TypeVerdict::NotOurs) << type;
 }
 
@@ -204,7 +204,7 @@ TEST(ContestTypes, MultiplierSourcesAndCountryFiles) {
 
 TEST(ContestTypes, OtherContestsAreTitledByTheirRecord12Word) {
   LoadedLog log;
-  log.header.contestType = 4;
+  log.header.contestType = kTypeAreaContest;
   log.header.contestWord12 = "HELVETIA";
   EXPECT_EQ(PrintTitle(log), "HELVETIA");
 }

@@ -126,7 +126,7 @@ TEST(ReportOptions, MultiplierSummaryAndTheContestsWithout) {
     EXPECT_TRUE(log.saw("Multiplier Summary Complete"));
   }
   EXPECT_EQ(w.dir.read("ZQA20R.MUL"), ComposeMultiplierSummary(w.state.log, w.state.countries));
-  w.state.log.header.contestType = 11;
+  w.state.log.header.contestType = kTypeNoMultContest;
   MessageLog log(w);
   WriteMultiplierSummary(w.state);
   EXPECT_TRUE(log.saw("No multipliers in this contest."));
