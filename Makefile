@@ -19,10 +19,10 @@ checker: contests
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The two programs alone (and the small tool that makes MASTER.DTA), for a
-# quick first start; `build` adds the tests and benchmarks.
+# The two programs alone (and the small tools that make MASTER.DTA and the
+# country files), for a quick first start; `build` adds the tests and benchmarks.
 programs: configure
-	cmake --build $(BUILD) -j $(JOBS) --target qmt qmcheck qmt-master-dta
+	cmake --build $(BUILD) -j $(JOBS) --target qmt qmcheck qmt-master-dta qmt-country-files
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -31,7 +31,7 @@ configure: deps
 	@if [ ! -f $(BUILD)/build.ninja ]; then cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS); fi
 
 contests: programs
-	tools/make-contests $(CONTESTS) $(BUILD)/qmt-master-dta
+	tools/make-contests $(CONTESTS) $(BUILD)/qmt-master-dta $(BUILD)/qmt-country-files
 
 deps:
 	@tools/install-deps $(PACKAGES)

@@ -192,20 +192,22 @@ BuiltCountryFile BuildCountryFile(const std::vector<CtyEntry>& all, bool cqww,
 
   // The whole calls the prefixes would send elsewhere, those of the
   // super-check list first, then in file order, while the table has room.
+  // An entity without a prefix of its own (Mount Athos, ITU HQ, Rotuma ...)
+  // is found through its whole calls alone: they come before all others.
   struct Needed {
     size_t country;
     const std::string* call;
-    bool preferred;
+    int rank;  // 0 the only way to the entity, 1 a call of the super-check list, 2 any other
   };
   std::vector<Needed> needed;
   for (size_t c = 0; c < entries.size(); ++c) {
     for (const std::string& call : entries[c]->wholeCalls) {
       if (refdata::LookupCallCountry(table, call, kLookupContestType).country == static_cast<int>(c) + 1) continue;
-      needed.push_back({c, &call, preferredCalls.count(call) > 0});
+      int rank = kept[c].empty() ? 0 : preferredCalls.count(call) > 0 ? 1 : 2;
+      needed.push_back({c, &call, rank});
     }
   }
-  std::stable_sort(needed.begin(), needed.end(),
-                   [](const Needed& a, const Needed& b) { return a.preferred && !b.preferred; });
+  std::stable_sort(needed.begin(), needed.end(), [](const Needed& a, const Needed& b) { return a.rank < b.rank; });
   out.wholeCallsNeeded = static_cast<int>(needed.size());
   std::vector<std::vector<std::string>> calls(entries.size());
   for (const Needed& n : needed) {

@@ -54,7 +54,8 @@ struct BuiltCountryFile {
 };
 
 // One file: DXCC.CTY (`cqww` false: the "*" entries left out) or CQWW.CTY.
-// Whole calls of `preferredCalls` (a super-check list) are kept first.
+// Whole calls are kept first for the entities that have no prefix, then
+// those of `preferredCalls` (a super-check list), then the others.
 BuiltCountryFile BuildCountryFile(const std::vector<CtyEntry>& entries, bool cqww,
                                   const std::set<std::string>& preferredCalls, const CountryFileLimitsOf& limits,
                                   std::string_view firstLine = {});

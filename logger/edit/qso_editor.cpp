@@ -370,6 +370,11 @@ void EditQso(LoggerState& st, int qsoNumber, int& step) {
   step = 0;
   if (st.session.editsLocked || qsoNumber < 1 || qsoNumber > st.logTables.totalQsos) return;
   fi.currentQsoIndex = qsoNumber;
+  // The scoring steps the entry shares with the editor see a logged QSO open.
+  struct EditingMark {
+    bool& flag;
+    ~EditingMark() { flag = false; }
+  } editing{st.logging.editingQso = true};
 
   EditEnd end = EditEnd::kReopen;
   int auditAction = kAuditLogged;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 #include <limits>
 #include <optional>
 
@@ -428,8 +429,16 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
     }
     if (RunRadioAction(st, action)) continue;
     if (action != console::kKeyerActionNone) {
+      st.keyerLink.messageEndCode = 0;
       RunKeyerAction(st);
       if (f.inputKeyCode >= kWipeKeyCode) return WipeFromCallField(st);
+      // A message that ended in #E (or #B) ends the field as Enter would.
+      const int endCode = std::exchange(st.keyerLink.messageEndCode, 0);
+      if (action == console::kKeyerSendMessage && endCode != 0 && !WithoutBlanks(f.inputText).empty()) {
+        f.inputExitCode = console::FIELD_EXIT_ENTER;
+        if (endCode == 2) f.inputKeyCode = console::kKeyCodeSpaceOvertype;
+        return EnterInCallField(st);
+      }
       continue;
     }
     if (exit >= console::FIELD_EXIT_ENTER) CatchUpChangeProcessing(st);

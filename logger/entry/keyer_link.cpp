@@ -139,12 +139,12 @@ void RunKeyerAction(LoggerState& st) {
   console::FieldInputState& fi = tk.fieldInput;
   const int action = fi.keyerAction;
   switch (action) {
-    case 1: KeyboardMode(st); break;
-    case 2:
+    case console::kKeyerKeyboardMode: KeyboardMode(st); break;
+    case console::kKeyerSendMessage:
       fi.winkeyBusy = 4;
       SendKeyerMessage(st, tk.fieldArgs.inputKeyCode);
       break;
-    case 3:
+    case console::kKeyerEditMessage:
       if (tk.fieldArgs.inputMode == "C" && tk.fieldArgs.inputText.empty()) {
         EditFKeyMessage(st);
       } else {
@@ -154,9 +154,9 @@ void RunKeyerAction(LoggerState& st) {
         tk.printAt(25, 2, std::string(36, ' '));
       }
       break;
-    case 8: st.keyer->adjustSpeed(8); break;
-    case 12: tk.fieldArgs.inputKeyCode = 1000; break;
-    case 13:
+    case console::kKeyerSlowToggle: st.keyer->adjustSpeed(console::kKeyerSlowToggle); break;
+    case console::kKeyerWipeQso: tk.fieldArgs.inputKeyCode = 1000; break;
+    case console::kKeyerWipeQsoAndRedraw:
       tk.fieldArgs.inputKeyCode = 1001;
       tk.prevCallText = " ";
       break;

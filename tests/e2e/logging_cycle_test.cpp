@@ -147,9 +147,9 @@ TEST_F(LoggingCycle, ContestLoggedEndedRestartedAndADupeSeen) {
 
   const std::string logged = platform::ReadWholeFile(work_ + "/ZQA24.ALL").value_or("");
   EXPECT_EQ(MaskedQsos(logged),
-            "05ON4XX       ############59959912  AN  193  M0001) 01\r\n"
-            "05DL1ABC      ############5995997       088  M0002  02\r\n"
-            "05W1AW        ############599599123     163  M0003  03\r\n");
+            "05ON4XX       ############59959912  AN  210  M0001) 01\r\n"
+            "05DL1ABC      ############5995997       094  M0002  02\r\n"
+            "05W1AW        ############599599123     179  M0003  03\r\n");
 
   // The audit trail holds each logged QSO as its record and, after END, the
   // last QSO once more with the shutdown word; END also saved the settings.

@@ -36,6 +36,27 @@ struct CycleCase {
 
 void Nothing(LoggingWorld&) {}
 
+// G3ABC, Space, the serial 44 typed, then Shift+Tab twice: back in the
+// callsign field with the exchange standing.
+void BackToTheCallAfterASerial(LoggingWorld& w) {
+  w.screen.type("G3ABC 44");
+  w.screen.key(keys::ShiftTab());
+  w.screen.key(keys::ShiftTab());
+}
+
+template <size_t N>
+void RunCases(const CycleCase (&cases)[N]) {
+  for (const CycleCase& c : cases) {
+    SCOPED_TRACE(c.fault);
+    LoggingWorld w(c.contestType, "CW", c.ownCall);
+    c.before(w);
+    w.load();
+    c.keys(w);
+    EXPECT_EQ(w.runLogging(), LoggingWorld::kEnded);
+    c.check(w);
+  }
+}
+
 const CycleCase kCycleCases[] = {
     {"a corrected call keeps the province multiplier typed before", 20, "ZQ1ABC",
      [](LoggingWorld& w) { w.st.tk.settings.bandText = "20"; },
@@ -108,7 +129,7 @@ const CycleCase kCycleCases[] = {
        ASSERT_EQ(w.qsoCount(), 3);
        for (int n = 1; n <= 3; ++n) {
          SCOPED_TRACE(n);
-         EXPECT_EQ(Country(w.qso(n)), "088");
+         EXPECT_EQ(Country(w.qso(n)), "094");
          EXPECT_EQ(Marks(w.qso(n)), "  M");
          EXPECT_EQ(Points(w.qso(n)), "02");
        }
@@ -258,15 +279,7 @@ const CycleCase kCycleCases[] = {
 };
 
 TEST(LoggingCycle, FaultsFoundByAnOperator) {
-  for (const CycleCase& c : kCycleCases) {
-    SCOPED_TRACE(c.fault);
-    LoggingWorld w(c.contestType, "CW", c.ownCall);
-    c.before(w);
-    w.load();
-    c.keys(w);
-    EXPECT_EQ(w.runLogging(), LoggingWorld::kEnded);
-    c.check(w);
-  }
+  RunCases(kCycleCases);
 }
 
 // The keys that abandon or wipe the QSO being entered, and the insert state
@@ -274,9 +287,7 @@ TEST(LoggingCycle, FaultsFoundByAnOperator) {
 const CycleCase kEntryKeyCases[] = {
     {"a call cleared with Esc starts a fresh exchange", 20, "ZQ1ABC", Nothing,
      [](LoggingWorld& w) {
-       w.screen.type("G3ABC 44");  // Space ends the call
-       w.screen.key(keys::ShiftTab());
-       w.screen.key(keys::ShiftTab());
+       BackToTheCallAfterASerial(w);
        w.screen.esc();
        w.screen.type("EA1ZZ ");
        w.screen.checkpoint("next call");
@@ -292,9 +303,7 @@ const CycleCase kEntryKeyCases[] = {
 
     {"a call backspaced to nothing starts a fresh exchange", 20, "ZQ1ABC", Nothing,
      [](LoggingWorld& w) {
-       w.screen.type("G3ABC 44");
-       w.screen.key(keys::ShiftTab());
-       w.screen.key(keys::ShiftTab());
+       BackToTheCallAfterASerial(w);
        for (int i = 0; i < 5; ++i) w.screen.key(keys::Backspace());
        w.screen.type("EA1ZZ ");
        w.line("7");
@@ -308,9 +317,7 @@ const CycleCase kEntryKeyCases[] = {
 
     {"a call corrected without emptying it keeps its exchange", 20, "ZQ1ABC", Nothing,
      [](LoggingWorld& w) {
-       w.screen.type("G3ABC 44");
-       w.screen.key(keys::ShiftTab());
-       w.screen.key(keys::ShiftTab());
+       BackToTheCallAfterASerial(w);
        w.screen.key(keys::Backspace());
        w.screen.type("D");
        w.screen.enter();
@@ -405,27 +412,11 @@ const CycleCase kScreenCases[] = {
 };
 
 TEST(LoggingCycle, ScreenTexts) {
-  for (const CycleCase& c : kScreenCases) {
-    SCOPED_TRACE(c.fault);
-    LoggingWorld w(c.contestType, "CW", c.ownCall);
-    c.before(w);
-    w.load();
-    c.keys(w);
-    EXPECT_EQ(w.runLogging(), LoggingWorld::kEnded);
-    c.check(w);
-  }
+  RunCases(kScreenCases);
 }
 
 TEST(LoggingCycle, EntryKeys) {
-  for (const CycleCase& c : kEntryKeyCases) {
-    SCOPED_TRACE(c.fault);
-    LoggingWorld w(c.contestType, "CW", c.ownCall);
-    c.before(w);
-    w.load();
-    c.keys(w);
-    EXPECT_EQ(w.runLogging(), LoggingWorld::kEnded);
-    c.check(w);
-  }
+  RunCases(kEntryKeyCases);
 }
 
 // A contest with every way of entering a QSO above, on three bands: what the

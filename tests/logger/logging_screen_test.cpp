@@ -33,10 +33,10 @@ TEST(LoggingScreen, HomeEntrantLogsCwQsosWithSerialsAndProvinces) {
   ASSERT_EQ(w.runLogging(), LoggingWorld::kEnded);
 
   ASSERT_EQ(w.qsoCount(), 4);
-  EXPECT_EQ(w.qso(1), ExpectedQso("05", "ON4XX", "599599", "12", "AN", "193", "  M", "0001", ")", "01"));
-  EXPECT_EQ(w.qso(2), ExpectedQso("05", "DL1ABC", "599599", "7", "", "088", "  M", "0002", " ", "02"));
-  EXPECT_EQ(w.qso(3), ExpectedQso("05", "ON5YY", "599599", "9", "LG", "193", "", "0003", ".", "01"));
-  EXPECT_EQ(w.qso(4), ExpectedQso("05", "W1AW", "599599", "123", "", "163", "  M", "0004", " ", "03"));
+  EXPECT_EQ(w.qso(1), ExpectedQso("05", "ON4XX", "599599", "12", "AN", "210", "  M", "0001", ")", "01"));
+  EXPECT_EQ(w.qso(2), ExpectedQso("05", "DL1ABC", "599599", "7", "", "094", "  M", "0002", " ", "02"));
+  EXPECT_EQ(w.qso(3), ExpectedQso("05", "ON5YY", "599599", "9", "LG", "210", "", "0003", ".", "01"));
+  EXPECT_EQ(w.qso(4), ExpectedQso("05", "W1AW", "599599", "123", "", "179", "  M", "0004", " ", "03"));
 
   // While the call is typed: the new country mark and the country line.
   EXPECT_EQ(w.screen.textAt("DL typed", 22, 18, 5), "  C  ");

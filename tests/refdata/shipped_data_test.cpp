@@ -46,8 +46,13 @@ TEST(ShippedData, DxccFileLoadsAndFindsCountries) {
   } cases[] = {
       {"ON4ABC", "ON"},   {"OT1A", "ON"},      {"DL1ABC", "DL"},   {"DL1ABC/EA8", "EA8"}, {"EA6XX", "EA6"},
       {"W1AW", "K"},      {"KG4AB", "KG4"},    {"KG4ABC", "K"},    {"KH6ABC/P", "KH6"},   {"JA1ABC", "JA"},
-      {"SV2ASP/A", "SV/a"}, {"SV1ABC", "SV"},  {"4U1ITU", "4U1I"}, {"R1FJ", "R1FJ"},      {"UA9ABC", "UA9"},
+      {"SV2ASP/A", "SV/a"}, {"SV1ABC", "SV"},  {"4U1ITU", "4U1I"}, {"RI1FJA", "R1FJ"},      {"UA9ABC", "UA9"},
       {"RA3ABC", "UA"},   {"GM4ABC", "GM"},    {"2E0ABC", "G"},    {"VK9NS", "VK9N"},     {"PY0FF", "PY0F"},
+      // Built from CTY.DAT: Asiatic Russia, US calls beginning KC4, Kaliningrad
+      // only for ?2F and ?2K, the French islands, whole calls of entities
+      // without a prefix, and a whole call that is no prefix.
+      {"RA9AA", "UA9"},   {"RC0AA", "UA9"},    {"KC4ABC", "K"},    {"UA2FZ", "UA2"},      {"RK2ABC", "UA"},
+      {"FT4JA", "FT/j"},  {"KL7AA", "KL"},     {"3D2RRR", "3D2/r"}, {"4U1UN", "4U1U"},    {"SV2ASP/A", "SV/a"},
   };
   for (const Case& k : cases) {
     refdata::CallCountry found = refdata::LookupCallCountry(c.prefixes, k.call, 19);

@@ -413,3 +413,22 @@ TEST_F(FieldEditorTest, FylkesTestLetterOnlyWithItsOption) {
 }
 
 }  // namespace
+
+namespace {
+
+// While a QSO is edited the keypad 1 with Num Lock off sends no message and is
+// not End either: only the grey End moves the cursor after the text.
+TEST_F(FieldEditorTest, OnlyTheGreyEndMovesAnEditedReportsCursor) {
+  st.setDupeMode = 1;
+  st.currentQsoIndex = 2;
+  FieldArgs grey = Field("N", "599", 3, 3, 2);
+  edit(grey, {End(), Backspace(), Backspace(), Char('7'), Char('9')});
+  EXPECT_EQ(grey.inputText, "579");
+  EXPECT_EQ(st.keyerAction, 0);
+  FieldArgs keypad = Field("N", "599", 3, 3, 2);
+  edit(keypad, {Keypad(1), Backspace(), Backspace(), Char('7'), Char('9')});
+  EXPECT_EQ(keypad.inputText, "79");
+  EXPECT_EQ(st.keyerAction, 0);
+}
+
+}  // namespace

@@ -156,7 +156,7 @@ TEST_F(HomeEntrantLog, ReportAndSerialEditsRewriteOneRecordAndNoTally) {
   w.screen.tab();
   w.screen.type("7");  // the cursor starts on the strength
   w.screen.tab();
-  w.screen.extended(79);
+  w.screen.extended(console::kKeyEnd, platform::kEnhanced);
   w.screen.type(kBackspace);
   w.screen.type("9");
   w.screen.enter();
@@ -204,7 +204,7 @@ TEST(ProvinceCorrection, TheTypedProvinceReachesEveryQsoOfTheStation) {
   w.call("ON4XX");
   w.screen.type("7");
   w.screen.tab();
-  w.screen.extended(79);  // End
+  w.screen.extended(console::kKeyEnd, platform::kEnhanced);
   w.screen.type(kBackspace);
   w.screen.type(kBackspace);
   w.line("LG");
@@ -217,7 +217,7 @@ TEST(ProvinceCorrection, TheTypedProvinceReachesEveryQsoOfTheStation) {
   w.screen.tab();
   w.screen.tab();
   w.screen.tab();
-  w.screen.extended(79);
+  w.screen.extended(console::kKeyEnd, platform::kEnhanced);
   w.screen.type(kBackspace);
   w.screen.type(kBackspace);
   w.line("BR");
@@ -265,6 +265,24 @@ TEST_F(HomeEntrantLog, AFailedRewriteLeavesTheLogAsItWas) {
   EXPECT_EQ(w.contestFile(), file);
   w.con.present();
   EXPECT_TRUE(w.screen.everShown(25, 2, " Cannot write ZQA24.ALL - check the disk "));
+}
+
+}  // namespace
+
+namespace {
+
+// The received report retyped from its end: End, two Backspaces and two digits.
+TEST_F(HomeEntrantLog, AReportRetypedFromItsEndIsTaken) {
+  w.line("2");
+  w.screen.tab();
+  w.screen.extended(console::kKeyEnd, platform::kEnhanced);
+  w.screen.type(kBackspace);
+  w.screen.type(kBackspace);
+  w.screen.type("79");
+  w.screen.enter();
+  w.end();
+  ASSERT_EQ(w.runLogging(), LoggingWorld::kEnded);
+  EXPECT_EQ(w.qso(2), ExpectedQso("05", "DL1ABC", "599579", "2", "", CountryText(w, "DL1ABC"), "D", "0002", " ", "00"));
 }
 
 }  // namespace
