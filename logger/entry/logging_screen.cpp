@@ -26,25 +26,15 @@ namespace {
 
 constexpr int kEntryRow = 23;
 
-// The words the loop acts on itself; anything else returned by a command
-// only redraws.
-enum class LoopWord { kNone, kRate, kMode, kBorder, kBand };
+// The words a command hands back to the loop: only the band rows of the
+// command table end that way (10C ... 80S as their band word); RATE, BORDER,
+// CW and SSB end in the dispatcher itself.
+constexpr std::string_view kLoopBandWords[] = {"B10", "B15", "B20", "B40", "B80"};
 
-struct LoopWordRow {
-  std::string_view word;
-  LoopWord kind;
-};
-
-constexpr LoopWordRow kLoopWords[] = {
-    {"RATE", LoopWord::kRate}, {"CW", LoopWord::kMode},  {"SSB", LoopWord::kMode}, {"BORDER", LoopWord::kBorder},
-    {"B10", LoopWord::kBand},  {"B15", LoopWord::kBand}, {"B20", LoopWord::kBand}, {"B40", LoopWord::kBand},
-    {"B80", LoopWord::kBand},
-};
-
-LoopWord LoopWordOf(std::string_view text) {
-  for (const LoopWordRow& r : kLoopWords)
-    if (r.word == text) return r.kind;
-  return LoopWord::kNone;
+bool IsLoopBandWord(std::string_view text) {
+  for (std::string_view w : kLoopBandWords)
+    if (w == text) return true;
+  return false;
 }
 
 void DrawColumnHeader(LoggerState& st) {
@@ -272,20 +262,8 @@ void RunMainLoopPass(LoggerState& st) {
   if (ls.returnedWord) {
     const std::string word = tk.enteredCall;
     tk.enteredCall.clear();
-    switch (LoopWordOf(word)) {
-      case LoopWord::kBand: ChangeBand(st, word); return;
-      case LoopWord::kMode: DrawLoggingScreen(st, false); return;
-      case LoopWord::kBorder:
-        console::ApplyScreenBorder(tk, tk.borderWidth);
-        DrawLoggingScreen(st, true);
-        return;
-      case LoopWord::kRate:
-      case LoopWord::kNone:
-        // A word no branch takes (ZAP among them) is never logged.
-        ClearTypedTexts(st);
-        DrawLoggingScreen(st, true);
-        return;
-    }
+    if (IsLoopBandWord(word)) ChangeBand(st, word);
+    return;
   }
   if (ls.entryComplete) CommitQso(st);
 }
