@@ -261,6 +261,22 @@ void ShowCountryLine(LoggerState& st) {
   tk.print(q.country.name.substr(0, static_cast<size_t>(std::max(room, 0))));
 }
 
+// The super check partial window found the typed call itself as a province
+// still needed on the band: row 25 names that province where the country
+// line would stand.
+void ShowScpProvinceLine(LoggerState& st) {
+  console::Toolkit& tk = st.tk;
+  const refdata::ProvinceTable& table = st.provinceTable;
+  const int index = st.scp.typedCallProvince;
+  Blank(tk, 25, kCountryLineCol, 43);
+  if (index < 1 || index > table.provinceCount) return;
+  const std::string name =
+      static_cast<size_t>(index) < table.provinceNames.size() ? table.provinceNames[static_cast<size_t>(index)] : "";
+  tk.color(kWhite, tk.deskColour);
+  const std::string line = std::string(TrimBlanks(table.abbreviation(index))) + " " + name;
+  tk.printAt(25, kCountryLineCol, line.substr(0, 80 - kCountryLineCol));
+}
+
 void DrawCountryWindow(LoggerState& st) {
   console::Toolkit& tk = st.tk;
   LoggingState& ls = st.logging;
@@ -415,9 +431,17 @@ void OnCallFieldChanged(LoggerState& st) {
 
   LookUpCallCountry(st);
   TestHomeStation(st);
+  // A DX entrant working a home station wants the multiplier window on its
+  // prefix half when F4/F5 bring it up.
+  if (q.isHomeStation && st.contest.status.contestType == ENTRANT_DX) st.sideWindows.multWindowView = 1;
   DrawCountryWindow(st);
   if (q.isHomeStation && q.enteredExchange.empty()) fi.provinceValid = 0;
-  if (!q.isDupe) ShowCountryLine(st);
+  if (!q.isDupe) {
+    if (st.scp.typedCallNewProvince)
+      ShowScpProvinceLine(st);
+    else
+      ShowCountryLine(st);
+  }
 
   if (!q.isDupe) {
     if (q.newCountryMult) {

@@ -212,6 +212,7 @@ bool CommitQso(LoggerState& st) {
   }
 
   tk.fieldInput.esmCall.clear();
+  TrackBandModePeriod(ls.bandModeTimer, TimerRuleInForce(st), st.session.newRecord);
   AppendQsoNumbersToLists(st);
   // The number moves on before the status record is written, so the record
   // on disk counts the QSO just appended.

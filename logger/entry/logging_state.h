@@ -13,6 +13,7 @@
 #include "refdata/country_file.h"
 #include "logger/log/log_tables.h"
 #include "logger/shared_names.h"
+#include "logger/windows/band_mode_timer.h"
 
 namespace logger {
 
@@ -127,6 +128,7 @@ struct LoggingState {
   std::minstd_rand random{20260101u};
 
   int summaryRefreshCountdown = 0;
+  BandModeTimer bandModeTimer;
   bool provinceRefreshPending = false;
   bool inCommit = false;
   // Set by the QSO editor while a logged QSO is open in it; the field-input

@@ -47,6 +47,10 @@ void CheckSkedAlarms(LoggerState& st, const UtcReading& now) {
 
 }  // namespace
 
+TimerRule TimerRuleInForce(const LoggerState& st) {
+  return EffectiveTimerRule(st.tk.settings.timerMinutes, st.tk.settings.timerType, st.contest.station.contestCode);
+}
+
 void RunIdleTick(LoggerState& st) {
   console::Toolkit& tk = st.tk;
   LoggingState& ls = st.logging;
@@ -105,6 +109,12 @@ void RunIdleTick(LoggerState& st) {
 
   tk.color(tk.qsoEntryColour, tk.deskColour);
   tk.printAt(23, 6, now.utcTimeText.substr(0, 5));
+
+  if (const auto timerText =
+          BandModeTimerText(ls.bandModeTimer, TimerRuleInForce(st), now.minutes, now.utc.second)) {
+    tk.color(ls.bandModeTimer.tooEarly ? 12 : tk.logColour, tk.window.windowColour);
+    tk.printAt(13, 24, *timerText);
+  }
 
   restoreCursor();
 }

@@ -10,6 +10,7 @@
 // The entry points typed commands share with the logging screen.
 #include "logger/commands/keyer_commands.h"
 #include "logger/commands/rig_commands.h"
+#include "logger/windows/band_mode_timer.h"
 #include "logger/commands/sked_commands.h"
 #include "logger/commands/window_commands.h"
 
@@ -36,6 +37,8 @@ void SearchMasterData(LoggerState& st);
 
 // Idle tick and header line.
 void RunIdleTick(LoggerState& st);
+// QM_TIMER and QM_TIMERTYP, or what the station's contest code forces.
+TimerRule TimerRuleInForce(const LoggerState& st);
 void DrawHeaderLine(LoggerState& st);
 void DrawStatusBar(LoggerState& st);
 // The INS/OVR mark on row 24, and a field's text shown again over its width.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "contest/contest_file.h"
+#include "contest/utc_time.h"
 
 #include "console/console_services.h"
 #include "logger/logger_state.h"
@@ -164,3 +168,127 @@ TEST(IdleTick, SkedAlarmShowsInTheSkedsMinuteAndTheOneBefore) {
 }
 
 }  // namespace
+
+namespace band_mode_timer {
+
+// A logged QSO as far as the timer reads it: mode, band, date and time.
+static std::string Qso(char mode, char band, const char* ddmmyy, const char* hhmmss) {
+  std::string record = contest::BlankRecord();
+  contest::put(record, contest::qso::kModeDigit, std::string(1, mode));
+  contest::put(record, contest::qso::kBandDigit, std::string(1, band));
+  contest::put(record, contest::qso::kQsoDate, ddmmyy);
+  contest::put(record, contest::qso::kQsoTime, hhmmss);
+  return record;
+}
+
+TEST(BandModeTimer, PeriodsMoveOnWithTheKindOfChangeTheTimerWatches) {
+  struct Step {
+    char mode, band;
+    const char* time;
+    bool tooEarly;
+    const char* periodStart;  // HHMM of the period's first QSO after the step
+  };
+  struct Case {
+    const char* type;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      // Band timer: a mode change is no change; a band change at 4 minutes is
+      // too early and keeps the period; one at 10 minutes starts a new one.
+      {"B",
+       {{'0', '3', "140000", false, "1400"},
+        {'1', '3', "140200", false, "1400"},
+        {'0', '2', "140400", true, "1400"},
+        {'0', '2', "140959", true, "1400"},
+        {'0', '3', "141000", false, "1410"}}},
+      // Mode timer: band changes are free.
+      {"M",
+       {{'0', '3', "140000", false, "1400"},
+        {'0', '2', "140100", false, "1400"},
+        {'1', '2', "140300", true, "1400"},
+        {'1', '2', "141100", true, "1400"},
+        {'0', '2', "141100", false, "1411"}}},
+      // Both: either change counts.
+      {"BM",
+       {{'0', '3', "140000", false, "1400"},
+        {'1', '3', "140500", true, "1400"},
+        {'0', '4', "141200", false, "1412"},
+        {'0', '4', "141300", false, "1412"}}},
+  };
+  for (const Case& c : cases) {
+    const logger::TimerRule rule{10, c.type};
+    logger::BandModeTimer timer;
+    for (const Step& s : c.steps) {
+      logger::TrackBandModePeriod(timer, rule, Qso(s.mode, s.band, "191226", s.time));
+      const int32_t start = contest::DateTimeToMinutes(Qso('0', '1', "191226", (std::string(s.periodStart) + "00").c_str())).minutes;
+      EXPECT_EQ(timer.tooEarly, s.tooEarly) << c.type << " " << s.time;
+      EXPECT_EQ(timer.periodStart, start) << c.type << " " << s.time;
+    }
+  }
+}
+
+TEST(BandModeTimer, OffOrWithoutAQsoNothingIsTracked) {
+  logger::BandModeTimer timer;
+  logger::TrackBandModePeriod(timer, {0, "B"}, Qso('0', '3', "191226", "140000"));
+  EXPECT_FALSE(timer.started);
+  EXPECT_FALSE(logger::BandModeTimerText(timer, {10, "B"}, 1000, 0).has_value());
+}
+
+TEST(BandModeTimer, CqirForcesTenMinutesOnBandAndMode) {
+  const logger::TimerRule forced = logger::EffectiveTimerRule(0, "B", "CQIR");
+  EXPECT_EQ(forced.minutes, 10);
+  EXPECT_EQ(forced.type, "BM");
+  const logger::TimerRule own = logger::EffectiveTimerRule(3, "M", "CQWW");
+  EXPECT_EQ(own.minutes, 3);
+  EXPECT_EQ(own.type, "M");
+}
+
+// The countdown on row 13, as the idle tick draws it, second by second over
+// the minute turns: it falls by one each second, reaches its end when a
+// change no longer comes too early, is blanked for a minute and then left.
+TEST(BandModeTimer, IdleTickCountsDownOnRow13) {
+  TickWorld w;
+  w.st.tk.settings.timerMinutes = 10;
+  w.st.tk.settings.timerType = "B";
+  w.at(2026, 12, 19, 14, 0, 0);
+  logger::TrackBandModePeriod(w.st.logging.bandModeTimer, logger::TimerRuleInForce(w.st),
+                              Qso('0', '3', "191226", "140012"));
+  struct Case {
+    int minute, second;
+    const char* row13;  // from column 24, 6 columns
+  };
+  const Case cases[] = {
+      {0, 0, "10:00 "},  {0, 1, " 9:59 "}, {0, 59, " 9:01 "}, {1, 0, " 9:00 "}, {1, 1, " 8:59 "},
+      {9, 50, " 0:10 "}, {9, 59, " 0:01 "}, {10, 0, "      "}, {11, 59, "      "},
+  };
+  for (const Case& c : cases) {
+    w.at(2026, 12, 19, 14, c.minute, c.second);
+    logger::RunIdleTick(w.st);
+    EXPECT_EQ(w.text(13, 24, 6), c.row13) << c.minute << ":" << c.second;
+  }
+  // Long past, the row is left to others (the sked alarms share it).
+  w.st.tk.printAt(13, 24, "SKED  ");
+  w.at(2026, 12, 19, 14, 12, 0);
+  logger::RunIdleTick(w.st);
+  EXPECT_EQ(w.text(13, 24, 6), "SKED  ");
+}
+
+TEST(BandModeTimer, TooEarlyChangeShowsInRed) {
+  TickWorld w;
+  w.st.tk.settings.timerMinutes = 10;
+  w.st.tk.settings.timerType = "B";
+  w.st.tk.logColour = 7;
+  logger::BandModeTimer& timer = w.st.logging.bandModeTimer;
+  const logger::TimerRule rule = logger::TimerRuleInForce(w.st);
+  logger::TrackBandModePeriod(timer, rule, Qso('0', '3', "191226", "140000"));
+  w.at(2026, 12, 19, 14, 2, 30);
+  logger::RunIdleTick(w.st);
+  EXPECT_EQ(w.text(13, 24, 6), " 7:30 ");
+  EXPECT_EQ(w.screen.attr(13, 24) & 0x0F, 7);
+  logger::TrackBandModePeriod(timer, rule, Qso('0', '2', "191226", "140230"));
+  logger::RunIdleTick(w.st);
+  EXPECT_EQ(w.text(13, 24, 6), " 7:30 ");
+  EXPECT_EQ(w.screen.attr(13, 24) & 0x0F, 12);
+}
+
+}  // namespace band_mode_timer

@@ -99,6 +99,28 @@ TEST(ProvinceWindow, AllBandsIgnores160Metres) {
   EXPECT_EQ(logger::StepProvinceSelection(1, -1), 6);
 }
 
+// A home call typed after a DX station was logged: F5 brings the window up on
+// the prefix list, the half the station being worked counts in.
+TEST(MultiplierWindow, TypedHomeCallTurnsTheDxEntrantsWindowToItsPrefixList) {
+  LoggingWorld w(20);
+  w.load();
+  w.call("DL1ABC");
+  w.line("5");
+  w.typeCall("DL2XYZ");
+  w.screen.extended(kF5);
+  w.screen.checkpoint("dx call");
+  w.screen.esc();
+  w.typeCall("ON4ZZ");
+  w.screen.extended(kF5);
+  w.screen.checkpoint("home call");
+  w.screen.esc();
+  w.end();
+  ASSERT_EQ(w.runLogging(), LoggingWorld::kEnded);
+
+  EXPECT_TRUE(Titled(w, "dx call", 1, 44, " ZQA Country Mults - 80m "));
+  EXPECT_TRUE(Titled(w, "home call", 1, 44, " ZQA Prefix Mults  - 80m "));
+}
+
 TEST(MultiplierWindow, DxEntrantFollowsTheLoggedStationAndTogglesItsLists) {
   LoggingWorld w(20);
   w.load();

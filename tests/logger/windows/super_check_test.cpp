@@ -139,4 +139,28 @@ TEST(SuperCheckPartial, OneSelectableCallIsTakenAtOnceAndAMissingFileIsSaid) {
   EXPECT_EQ(w.screen.textAt("one-off", 25, 1, 23), " MASTER.DTA not found. ");
 }
 
+// A DX entrant types a home call worked on 80 m whose province is still
+// needed on 40 m: row 25 names the province in place of the country line.
+// A call without that mark keeps the country line.
+TEST(SuperCheckPartial, TypedCallThatIsANewProvinceNamesItOnRow25) {
+  LoggingWorld w(20);
+  w.load();
+  w.call("ON4XX");
+  w.line("5");
+  w.line("AN");
+  w.line("B40");
+  w.typeCall("ON4XX");
+  w.screen.checkpoint("new province");
+  w.screen.esc();
+  w.screen.idle(12);
+  w.typeCall("ON4X");
+  w.screen.checkpoint("partial");
+  w.screen.esc();
+  w.screen.idle(12);
+  w.end();
+  ASSERT_EQ(w.runLogging(), LoggingWorld::kEnded);
+  EXPECT_EQ(w.screen.textAt("new province", 25, 36, 14), "AN Antwerpen  ");
+  EXPECT_EQ(w.screen.textAt("partial", 25, 36, 2), "EU");
+}
+
 }  // namespace
