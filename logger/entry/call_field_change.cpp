@@ -264,7 +264,7 @@ void ShowCountryLine(LoggerState& st) {
 // The super check partial window found the typed call itself as a province
 // still needed on the band: row 25 names that province where the country
 // line would stand.
-void ShowScpProvinceLine(LoggerState& st) {
+static void ShowScpProvinceLine(LoggerState& st) {
   console::Toolkit& tk = st.tk;
   const refdata::ProvinceTable& table = st.provinceTable;
   const int index = st.scp.typedCallProvince;
