@@ -14,6 +14,7 @@
 #include "refdata/country_band_flags.h"
 #include "logger/log/log_load.h"
 #include "platform/files.h"
+#include "tests/support/exit_status.h"
 #include "tests/support/tmux_session.h"
 #include "logger/shared_names.h"
 
@@ -21,20 +22,13 @@ namespace {
 
 using testing_support::TmuxOptions;
 using testing_support::TmuxSession;
+using testing_support::WaitForFile;
 
 // Records its own process id in $1.pid, then becomes the logger, so the
 // test can kill the logger itself; the exit status goes to $1.
 constexpr const char* kWrapper =
     "sh -c 'echo $$ > \"$1.pid\"; exec \"$0\" </dev/tty' \"$0\" \"$1\"; echo $? > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"; "
     "sleep 60; tmux kill-server";
-
-std::string WaitForFile(const std::string& path) {
-  for (int i = 0; i < 300; ++i) {
-    if (auto text = platform::ReadWholeFile(path); text && !text->empty()) return *text;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return "";
-}
 
 // The QSO records of a contest file, dates and times masked.
 std::string MaskedQsos(const std::string& bytes) {

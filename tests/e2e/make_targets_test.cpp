@@ -11,26 +11,20 @@
 #include "contest/contest_file.h"
 #include "platform/files.h"
 #include "tests/support/run_program.h"
+#include "tests/support/exit_status.h"
 #include "tests/support/tmux_session.h"
 
 namespace {
 
 using testing_support::TmuxOptions;
 using testing_support::TmuxSession;
+using testing_support::WaitForFile;
 
 // make -C <source> run BUILD=$1 CONTESTS=$2 on the terminal; the status goes
 // to $3 when it ends.
 constexpr const char* kMakeRun =
     "make -s -C \"$0\" run BUILD=\"$1\" CONTESTS=\"$2\" </dev/tty; echo $? > \"$3.tmp\"; mv \"$3.tmp\" \"$3\"; "
     "sleep 60; tmux kill-server";
-
-std::string WaitForFile(const std::string& path) {
-  for (int i = 0; i < 600; ++i) {
-    if (auto text = platform::ReadWholeFile(path); text && !text->empty()) return *text;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return "";
-}
 
 class MakeTargets : public ::testing::Test {
  protected:
@@ -69,7 +63,7 @@ class MakeTargets : public ::testing::Test {
     ASSERT_TRUE(session_->waitForText("Press any key to close this window."));
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     session_->sendKeys({"Space"});
-    ASSERT_EQ(WaitForFile(result_), "0\n");
+    ASSERT_EQ(WaitForFile(result_, 600), "0\n");
   }
 
   std::string work_, contests_, result_;
