@@ -91,10 +91,7 @@ TEST_F(CheckerSession, ChecksAContestTheLoggerCreated) {
     options.rows = 28;
     options.workDir = work_;
     options.command = {"sh", "-c", kStatusWrapper, QMT_BINARY, work_ + "/logger-status"};
-    for (const char* name : {"ZQA.MLT", "ZQA.CTY", "DXCC.CTY"}) {
-      ASSERT_EQ(platform::CopyFileOverwrite(std::string(QMT_SOURCE_DIR) + "/data/" + name, work_ + "/" + name),
-                platform::FileResult::kOk);
-    }
+    ASSERT_TRUE(testing_support::CopyShippedReferenceFiles(work_));
     TmuxSession logger(options);
     ASSERT_TRUE(logger.started());
     auto line = [&](const std::string& text) {

@@ -37,10 +37,7 @@ class FileFaultsInATerminal : public ::testing::Test {
     if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
     work_ = testing_support::MakeScratchDirectory("qmt-e2e-faults");
     ASSERT_FALSE(work_.empty());
-    for (const char* name : {"ZQA.MLT", "DXCC.CTY", "ZQA.CTY"}) {
-      ASSERT_EQ(platform::CopyFileOverwrite(std::string(QMT_SOURCE_DIR) + "/data/" + name, work_ + "/" + name),
-                platform::FileResult::kOk);
-    }
+    ASSERT_TRUE(testing_support::CopyShippedReferenceFiles(work_));
   }
   void TearDown() override {
     first_.reset();

@@ -1,5 +1,7 @@
 #include "tests/support/tmux_session.h"
 
+#include "platform/files.h"
+
 #include <spawn.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -192,6 +194,15 @@ std::u32string DecodeUtf8(std::string_view text) {
     i += length;
   }
   return out;
+}
+
+bool CopyShippedReferenceFiles(const std::string& dir) {
+  for (const char* name : {"ZQA.MLT", "DXCC.CTY", "ZQA.CTY"}) {
+    if (platform::CopyFileOverwrite(std::string(QMT_SOURCE_DIR) + "/data/" + name, dir + "/" + name) !=
+        platform::FileResult::kOk)
+      return false;
+  }
+  return true;
 }
 
 }  // namespace testing_support

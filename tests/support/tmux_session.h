@@ -64,6 +64,9 @@ class TmuxSession {
 // A fresh directory under the system's temporary directory, and its removal
 // with everything in it.
 std::string MakeScratchDirectory(const std::string& prefix);
+// Copies the shipped reference files a logger run needs (ZQA.MLT, DXCC.CTY,
+// ZQA.CTY) from data/ into `dir`; false when one cannot be copied.
+bool CopyShippedReferenceFiles(const std::string& dir);
 void RemoveScratchDirectory(const std::string& path);
 
 // A UTF-8 row as code points, so that columns can be counted.
