@@ -69,25 +69,24 @@ constexpr int kLongFrequencyHighColumn = 51;
   console::EndProgramWithError(tk, errorText, console::kAlreadyHeld);
 }
 
-[[noreturn]] void RefuseIotaLog(CheckerState& state) {
+// A file the checker refuses: its text alone on the screen for `ms`. A
+// pause as short as a tenth of a second is too short to read: standard error
+// keeps the text.
+[[noreturn]] void RefuseFile(CheckerState& state, const char* text, int row, int col, int ms) {
   console::Toolkit& tk = state.tk;
   ClearScreen(state, 15, tk.window.windowColour);
-  const char* text = "This is an IOTA Contest Log.  Please use QMRCHECK.";
-  tk.printAt(10, 10, text);
-  tk.pause(8000);
+  tk.printAt(row, col, text);
+  tk.pause(ms);
   ClearScreen(state, 7, 0);
   console::EndProgramWithError(tk, state.files.all + ": " + text, console::kAlreadyHeld);
 }
 
+[[noreturn]] void RefuseIotaLog(CheckerState& state) {
+  RefuseFile(state, "This is an IOTA Contest Log.  Please use QMRCHECK.", 10, 10, 8000);
+}
+
 [[noreturn]] void RefuseForeignFile(CheckerState& state) {
-  console::Toolkit& tk = state.tk;
-  ClearScreen(state, 15, tk.window.windowColour);
-  const char* text = "This is not an QM, QMK, or QMT contest file";
-  tk.printAt(12, 1, text);
-  tk.pause(100);
-  ClearScreen(state, 7, 0);
-  // A tenth of a second is too short to read: standard error keeps it.
-  console::EndProgramWithError(tk, state.files.all + ": " + text, console::kAlreadyHeld);
+  RefuseFile(state, "This is not an QM, QMK, or QMT contest file", 12, 1, 100);
 }
 
 // The file went away between the prompt (or the editor) and the load.
