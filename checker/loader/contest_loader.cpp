@@ -69,24 +69,26 @@ constexpr int kLongFrequencyHighColumn = 51;
   console::EndProgramWithError(tk, errorText, console::kAlreadyHeld);
 }
 
-// A file the checker refuses: its text alone on the screen for `ms`. A
-// pause as short as a tenth of a second is too short to read: standard error
-// keeps the text.
-[[noreturn]] void RefuseFile(CheckerState& state, const char* text, int row, int col, int ms) {
+// A contest file this checker does not take: the reason on a cleared screen
+// for as long as the file's kind needs to be read, then the end.
+struct FileRefusal {
+  int row;
+  int col;
+  const char* text;
+  int pauseMs;
+};
+
+constexpr FileRefusal kIotaLog{10, 10, "This is an IOTA Contest Log.  Please use QMRCHECK.", 8000};
+// A tenth of a second is too short to read: standard error keeps it.
+constexpr FileRefusal kForeignFile{12, 1, "This is not an QM, QMK, or QMT contest file", 100};
+
+[[noreturn]] void RefuseFile(CheckerState& state, const FileRefusal& refusal) {
   console::Toolkit& tk = state.tk;
   ClearScreen(state, 15, tk.window.windowColour);
-  tk.printAt(row, col, text);
-  tk.pause(ms);
+  tk.printAt(refusal.row, refusal.col, refusal.text);
+  tk.pause(refusal.pauseMs);
   ClearScreen(state, 7, 0);
-  console::EndProgramWithError(tk, state.files.all + ": " + text, console::kAlreadyHeld);
-}
-
-[[noreturn]] void RefuseIotaLog(CheckerState& state) {
-  RefuseFile(state, "This is an IOTA Contest Log.  Please use QMRCHECK.", 10, 10, 8000);
-}
-
-[[noreturn]] void RefuseForeignFile(CheckerState& state) {
-  RefuseFile(state, "This is not an QM, QMK, or QMT contest file", 12, 1, 100);
+  console::EndProgramWithError(tk, state.files.all + ": " + refusal.text, console::kAlreadyHeld);
 }
 
 // The file went away between the prompt (or the editor) and the load.
@@ -232,8 +234,8 @@ void LoadContestFile(CheckerState& state) {
   switch (check.verdict) {
     case FileVerdict::Accepted: break;
     case FileVerdict::ShortLine: ReportLengthError(state, check.lineNumber, check.line);
-    case FileVerdict::Iota: RefuseIotaLog(state);
-    case FileVerdict::NotOurs: RefuseForeignFile(state);
+    case FileVerdict::Iota: RefuseFile(state, kIotaLog);
+    case FileVerdict::NotOurs: RefuseFile(state, kForeignFile);
   }
   LoadCheckerCountryFile(state);
   FindOwnStation(log, state.countries);
