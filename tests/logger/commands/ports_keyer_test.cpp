@@ -9,8 +9,8 @@
 
 #include "logger/commands/command_dispatcher.h"
 #include "logger/windows/logging_hooks.h"
-#include "platform/serial.h"
-#include "tests/logger/logging_world.h"
+#include "platform/ports/serial.h"
+#include "tests/logger/support/logging_world.h"
 #include "tests/support/winkey_emulator.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/logger/logging_world.h"
+#include "tests/logger/support/logging_world.h"
 #include "tests/support/recording_rig.h"
 
 namespace {
