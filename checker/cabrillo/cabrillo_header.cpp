@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "checker/checker_text.h"
-#include "platform/codepage.h"
+#include "platform/terminal/codepage.h"
 
 namespace checker {
 

@@ -1,9 +1,9 @@
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
-#include "platform/tones.h"
+#include "platform/sound/tones.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/tones.h"
+#include "platform/sound/tones.h"
 
 #include <gtest/gtest.h>
 
