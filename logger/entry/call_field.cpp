@@ -118,6 +118,8 @@ EntryStep WipeFromCallField(LoggerState& st) { return WipeQso(st, WithoutBlanks(
 void FinishQsoEditing(LoggerState& st) {
   console::Toolkit& tk = st.tk;
   DrawLogWindow(st);
+  // An edit can change the points, dupes and multipliers the rates divide.
+  DrawRateWindow(st);
   const int last = st.logTables.totalQsos;
   tk.lastCall = last > 0 ? Trim(get(st.logTables.qsoTable[static_cast<size_t>(last)], qso::kCallsign)) : "";
   tk.color(tk.deskColour, tk.deskColour);
@@ -159,8 +161,7 @@ EntryStep AskEditOrQsy(LoggerState& st, long n) {
   console::Toolkit& tk = st.tk;
   if (n >= st.nextQsoNumber) return TuneTo(st, n);
   if (!st.rig->linkUsable()) return EditFromCallField(st, static_cast<int>(n));
-  console::ResetMessageLine(tk);
-  tk.print(" Edit or QSY  E/Q ");
+  console::ShowMessage(tk, " Edit or QSY  E/Q ");
   console::FieldRequest request;
   request.mode = "A";
   request.maxLen = 1;
@@ -291,8 +292,9 @@ constexpr CallKeyReply kCallKeyReplies[] = {
      }},
     {console::kKeyF7, console::kKeyF7,
      [](LoggerState& st, int) -> Reply {
+       // As the typed MEMO: the callsign field is entered afresh, status bar and all.
        EnterSkedFromCallField(st);
-       return std::nullopt;
+       return EntryStep::kCallField;
      }},
     {console::kKeyF8, console::kKeyF8,
      [](LoggerState& st, int) -> Reply {
@@ -497,9 +499,7 @@ EntryStep AcceptCall(LoggerState& st, int exitCode) {
   const std::string own = NormalisedCall(WithoutBlanks(st.contest.station.ownCall));
   if (!own.empty() && NormalisedCall(tk.enteredCall) == own) {
     Beep(tk);
-    console::ResetMessageLine(tk);
-    tk.print(" No points for working yourself!");
-    tk.pause(3000);
+    console::ShowMessage(tk, " No points for working yourself!", 3000);
     console::ResetMessageLine(tk);
     tk.enteredCall.clear();
     tk.fieldArgs.inputText.clear();
