@@ -21,7 +21,7 @@
 #include "logger/logger_state.h"
 #include "refdata/multiplier_file.h"
 #include "platform/files.h"
-#include "platform/test_console.h"
+#include "platform/terminal/test_console.h"
 #include "tests/support/generated_log.h"
 #include "logger/shared_names.h"
 

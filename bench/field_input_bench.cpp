@@ -6,9 +6,9 @@
 
 #include "console/field/field_input.h"
 #include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/test_console.h"
-#include "platform/tones.h"
+#include "platform/terminal/console.h"
+#include "platform/terminal/test_console.h"
+#include "platform/sound/tones.h"
 
 namespace {
 

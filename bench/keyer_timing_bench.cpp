@@ -10,10 +10,10 @@
 
 #include "console/toolkit.h"
 #include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/serial.h"
-#include "platform/test_console.h"
-#include "platform/tones.h"
+#include "platform/terminal/console.h"
+#include "platform/ports/serial.h"
+#include "platform/terminal/test_console.h"
+#include "platform/sound/tones.h"
 #include "radio/cw_keyer.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "logger/logger_state.h"
 #include "logger/windows/logging_hooks.h"
 #include "platform/files.h"
-#include "platform/test_console.h"
+#include "platform/terminal/test_console.h"
 #include "refdata/country_band_flags.h"
 #include "refdata/country_file.h"
 #include "refdata/master_data.h"

@@ -11,6 +11,8 @@ namespace checker {
 std::string_view TrimRight(std::string_view text);
 std::string_view TrimLeft(std::string_view text);
 std::string_view Trim(std::string_view text);
+// Empty or blanks only.
+inline bool IsBlank(std::string_view text) { return Trim(text).empty(); }
 
 // The leading number of a text: leading blanks skipped, an optional sign, then
 // digits up to the first other character. "0019" is 19; a blank text or one

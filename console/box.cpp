@@ -103,4 +103,15 @@ void DrawWindowFrame(Toolkit& tk) {
         w.boxTextColour, w.windowColour, w.boxBorderColour);
 }
 
+void DrawWindowFrame(Toolkit& tk, const WindowFrame& frame) {
+  WindowDescriptor& w = tk.window;
+  w.boxTitle = frame.title;
+  w.boxTop = frame.top;
+  w.boxLeft = frame.left;
+  w.boxRows = frame.rows;
+  w.boxCols = frame.cols;
+  w.boxTextColour = frame.textColour;
+  DrawWindowFrame(tk);
+}
+
 }  // namespace console

@@ -24,4 +24,18 @@ int CheckBoxArguments(const std::string& title, int startRow, int startCol, int 
 // Calls XXBOX with the current window descriptor.
 void DrawWindowFrame(Toolkit& tk);
 
+// A window's title, place and text colour; its other colours stay as the
+// descriptor holds them.
+struct WindowFrame {
+  std::string title;
+  int top;
+  int left;
+  int rows;
+  int cols;
+  int textColour;
+};
+// Puts `frame` into the window descriptor, which later drawing reads, and
+// draws it.
+void DrawWindowFrame(Toolkit& tk, const WindowFrame& frame);
+
 }  // namespace console

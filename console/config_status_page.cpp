@@ -108,14 +108,8 @@ void ShowConfigStatus(Toolkit& tk) {
   tk.lastCall.clear();
   BeginScreenUpdate(tk);
   ResetMessageLine(tk);
-  WindowDescriptor& w = tk.window;
-  w.boxTitle = "    QM.INI  -  File Status    ";
-  w.boxTop = 1;
-  w.boxLeft = 1;
-  w.boxRows = 24;
-  w.boxCols = 80;
-  w.boxTextColour = 7;
-  DrawWindowFrame(tk);
+  DrawWindowFrame(tk, {"    QM.INI  -  File Status    ", 1, 1, 24, 80, 7});
+  const WindowDescriptor& w = tk.window;
   for (const StatusItem& item : kStatusItems) {
     tk.color(kLabelColour, w.windowColour);
     if (item.col != 0) tk.locate(item.row, item.col);

@@ -42,6 +42,21 @@ void ResetMessageLine(Toolkit& tk) {
   tk.color(tk.logColour, tk.deskColour);
 }
 
+void ShowMessage(Toolkit& tk, std::string_view text) {
+  ResetMessageLine(tk);
+  tk.print(text);
+}
+
+void ShowMessage(Toolkit& tk, std::string_view text, int pauseMs) {
+  ShowMessage(tk, text);
+  tk.pause(pauseMs);
+}
+
+void BlankAt(Toolkit& tk, int row, int col, int count) {
+  tk.color(tk.deskColour, tk.deskColour);
+  tk.printAt(row, col, std::string(static_cast<size_t>(count), ' '));
+}
+
 void ClearPromptLine(Toolkit& tk) {
   if (tk.startupPhase == 1) return;
   tk.color(tk.deskColour, tk.deskColour);
@@ -71,15 +86,8 @@ void ShowDialogBackdrop(Toolkit& tk) {
   BeginScreenUpdate(tk);
   tk.color(tk.deskColour, tk.deskColour);
   tk.con.clear(tk.con.attribute());
-  WindowDescriptor& w = tk.window;
-  w.boxTitle.clear();
-  w.boxTop = 5;
-  w.boxLeft = 18;
-  w.boxRows = 12;
-  w.boxCols = 44;
-  w.boxTextColour = 15;
-  w.boxBorderColour = 7;
-  DrawWindowFrame(tk);
+  tk.window.boxBorderColour = 7;
+  DrawWindowFrame(tk, {"", 5, 18, 12, 44, 15});
   EndScreenUpdate(tk);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "console/toolkit.h"
 
@@ -23,6 +24,11 @@ void ClearInfoLine(Toolkit& tk);
 void ClearInfoLineTail(Toolkit& tk);
 void ResetMessageLine(Toolkit& tk);
 void ClearPromptLine(Toolkit& tk);
+// The text on a fresh message line; with `pauseMs`, left there that long.
+void ShowMessage(Toolkit& tk, std::string_view text);
+void ShowMessage(Toolkit& tk, std::string_view text, int pauseMs);
+// `count` blanks in the desk colour from row, col.
+void BlankAt(Toolkit& tk, int row, int col, int count);
 
 void BeginScreenUpdate(Toolkit& tk);
 void EndScreenUpdate(Toolkit& tk);

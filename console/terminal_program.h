@@ -9,9 +9,9 @@
 
 #include "console/program_end.h"
 #include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/terminal_console.h"
-#include "platform/tones.h"
+#include "platform/terminal/console.h"
+#include "platform/terminal/terminal_console.h"
+#include "platform/sound/tones.h"
 
 namespace console {
 

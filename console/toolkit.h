@@ -16,9 +16,9 @@
 #include "console/field/field_input_state.h"
 #include "console/settings.h"
 #include "platform/clock.h"
-#include "platform/console.h"
+#include "platform/terminal/console.h"
 #include "platform/files.h"
-#include "platform/tones.h"
+#include "platform/sound/tones.h"
 
 namespace console {
 

@@ -395,8 +395,7 @@ void CwKeyer::calibrate() {
   if (activeKeyerPort() == 0) return;
   setKeyerTiming();
   tk_.con.setCursorVisible(false);
-  console::ResetMessageLine(tk_);
-  tk_.print("    Calibrating internal keyer - Use the PRIORITY command if CW is uneven.");
+  console::ShowMessage(tk_, "    Calibrating internal keyer - Use the PRIORITY command if CW is uneven.");
   tk_.locate(23, 1);
   tk_.con.present();
   state.message = CharTokens("PARIS ");
@@ -638,8 +637,7 @@ bool CwKeyer::tune() {
   console::Settings& s = tk_.settings;
   checkKeyerUsable();
   if (s.keyerUsable == 0) return false;
-  console::ResetMessageLine(tk_);
-  tk_.print(" Tuning - Press any key to stop");
+  console::ShowMessage(tk_, " Tuning - Press any key to stop");
   tk_.enteredCall = "TUNE";
   tk_.color(tk_.qsoEntryColour, tk_.deskColour);
   tk_.printAt(23, tk_.fieldInput.entryCol, "TUNE");

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "platform/clock.h"
-#include "platform/parallel_port.h"
-#include "platform/serial.h"
-#include "platform/sound.h"
+#include "platform/ports/parallel_port.h"
+#include "platform/ports/serial.h"
+#include "platform/sound/sound.h"
 #include "radio/serial_channels.h"
 
 namespace radio {

@@ -26,9 +26,6 @@ constexpr int kHelpFirstRow = 9;
 constexpr int kHelpLastRow = 20;
 constexpr int kHelpCol = 3;
 constexpr int kListCol = 24;
-// Field input leaves these untouched when its arguments are refused.
-
-bool Blank(std::string_view text) { return Trim(text).empty(); }
 
 bool InList(std::span<const std::string_view> list, std::string_view text) {
   return std::find(list.begin(), list.end(), text) != list.end();
@@ -542,7 +539,7 @@ Step RunAddress(Dialogue& d, int line) {
     for (int i = lastKept; i < 5; ++i) address[static_cast<size_t>(i)].clear();
     return Go(Item::Email);
   };
-  if (line >= 3 && Blank(address[static_cast<size_t>(line - 2)])) return endAddress(line - 1);
+  if (line >= 3 && IsBlank(address[static_cast<size_t>(line - 2)])) return endAddress(line - 1);
   if (line == 4 && d.has(ContestKind::ARRL_10)) return endAddress(3);
   if (line == 5 && (d.type() == kTypeCqWw || d.type() == kTypeCq160 || d.type() == kTypeCountryContest || d.type() == kTypeAreaCountryContest)) return Go(Item::Email);
   StartItem(d);
@@ -551,7 +548,7 @@ Step RunAddress(Dialogue& d, int line) {
   Reply r = Ask(d, {kLabels[line - 1], "M", line == 1 ? 5 : 0, 45}, address[static_cast<size_t>(line - 1)]);
   if (r.back) return Back();
   address[static_cast<size_t>(line - 1)] = r.text;
-  if (Blank(r.text)) return endAddress(line);
+  if (IsBlank(r.text)) return endAddress(line);
   return Go(line == 5 ? Item::Email : kAddressItems[line]);
 }
 

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "checker/checker_text.h"
-#include "platform/codepage.h"
+#include "platform/terminal/codepage.h"
 
 namespace checker {
 
@@ -32,8 +32,6 @@ constexpr Transliteration kTransliterations[] = {
 };
 
 std::string Field(std::string_view text, int codePage) { return ToCabrilloAscii(Trim(text), codePage); }
-
-bool NotBlank(std::string_view text) { return !Trim(text).empty(); }
 
 bool HasWord(std::string_view text, std::string_view word) {
   while (!text.empty()) {
@@ -104,7 +102,7 @@ void AppendCategoryLines(const LoadedLog& log, const CabrilloAnswers& a, std::ve
   }
   if (!overlay || !OverlayConsidered(log)) return;
   std::string o = OverlayText(log, a);
-  if (NotBlank(o)) out.push_back("CATEGORY-OVERLAY: " + std::string(Trim(o)));
+  if (!IsBlank(o)) out.push_back("CATEGORY-OVERLAY: " + std::string(Trim(o)));
 }
 
 struct SubmissionRule {
@@ -217,7 +215,7 @@ std::vector<std::string> BuildCabrilloHeader(const LoadedLog& log, const Cabrill
   out.push_back("CREATED-BY:    QM by QQ9QQ");
   out.push_back("X-VERSION:     " + h.fileVersionText + " " + std::string(checkerVersion));
   if (f.has(ContestKind::BSCC)) out.push_back("LOCATION:      " + a.fixedExchangeSent);
-  if (NotBlank(a.ownLocation)) out.push_back("LOCATION:      " + a.ownLocation);
+  if (!IsBlank(a.ownLocation)) out.push_back("LOCATION:      " + a.ownLocation);
   std::string contest(Trim(a.cabrilloContestName));
   if (f.has(ContestKind::AFS)) contest += "-" + a.modeItem;
   out.push_back("CONTEST:       " + contest);
@@ -237,19 +235,19 @@ std::vector<std::string> BuildCabrilloHeader(const LoadedLog& log, const Cabrill
   out.push_back("NAME:          " + Field(a.name, codePage));
   for (int line = 1; line <= 5; ++line) {
     const std::string& address = a.address[static_cast<size_t>(line - 1)];
-    if (!NotBlank(address)) continue;
+    if (IsBlank(address)) continue;
     if (line == 4 && f.has(ContestKind::ARRL_160)) continue;
     if (line == 5 && (type == kTypeCqWw || type == kTypeCq160 || type == kTypeCountryContest || type == kTypeAreaCountryContest)) continue;
     out.push_back("ADDRESS:       " + Field(address, codePage));
   }
   const std::string& club = contest.find("ZQKN") != std::string::npos ? a.aggregateClub : a.club;
-  if (NotBlank(club)) out.push_back("CLUB:          " + Field(club, codePage));
+  if (!IsBlank(club)) out.push_back("CLUB:          " + Field(club, codePage));
   out.push_back("OPERATORS:     " + ToCabrilloAscii(a.operators, codePage));
-  if (NotBlank(a.email)) out.push_back("EMAIL:         " + ToCabrilloAscii(a.email, codePage));
-  if (NotBlank(a.radios)) out.push_back("X-RADIOS:      " + Field(a.radios, codePage));
-  if (NotBlank(a.antennas)) out.push_back("X-ANTENNAS:    " + Field(a.antennas, codePage));
+  if (!IsBlank(a.email)) out.push_back("EMAIL:         " + ToCabrilloAscii(a.email, codePage));
+  if (!IsBlank(a.radios)) out.push_back("X-RADIOS:      " + Field(a.radios, codePage));
+  if (!IsBlank(a.antennas)) out.push_back("X-ANTENNAS:    " + Field(a.antennas, codePage));
   for (const std::string& comment : a.comments) {
-    if (NotBlank(comment)) out.push_back("SOAPBOX:       " + Field(comment, codePage));
+    if (!IsBlank(comment)) out.push_back("SOAPBOX:       " + Field(comment, codePage));
   }
   out.push_back("X-SUMMARY: ");
   out.insert(out.end(), summary.lines.begin(), summary.lines.end());

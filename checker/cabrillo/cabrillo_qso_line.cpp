@@ -13,8 +13,6 @@ namespace checker {
 
 namespace {
 
-bool Blank(std::string_view text) { return Trim(text).empty(); }
-
 std::string RightAligned(std::string_view text, int width) {
   std::string out(text);
   if (out.size() < static_cast<size_t>(width)) out.insert(0, static_cast<size_t>(width) - out.size(), ' ');
@@ -175,7 +173,7 @@ constexpr std::array<LineRule, 14> kSentRules4910 = {{
     {"NAQP", [](const Qso& q) { return q.has(ContestKind::NAQP); },
      [](Qso& q, CabrilloLine& l) {
        l.putField(47, 8, q.fixed());
-       l.putField(58, 3, Blank(q.a.naqpState) ? "DX" : Trim(q.a.naqpState));
+       l.putField(58, 3, IsBlank(q.a.naqpState) ? "DX" : Trim(q.a.naqpState));
      }},
     {"FYLKESTEST", [](const Qso& q) { return q.has(ContestKind::FYLKESTEST); },
      [](Qso& q, CabrilloLine& l) { l.putField(49, 3, q.run.countyInPlay); }},
@@ -247,7 +245,7 @@ constexpr std::array<LineRule, 8> kSentRules11 = {{
      [](Qso& q, CabrilloLine& l) { l.putField(45, 20, q.fixed()); }},
     {"INORC", [](const Qso& q) { return q.has(ContestKind::INORC); },
      [](Qso& q, CabrilloLine& l) {
-       if (!Blank(q.a.memberNumber)) {
+       if (!IsBlank(q.a.memberNumber)) {
          l.putField(49, 6, Trim(q.a.memberNumber));
        } else {
          l.putNumber(49, 4, WithoutLeadingZero(q.qsoNumberField()));
@@ -289,7 +287,7 @@ constexpr std::array<LineRule, 11> kSentRules = {{
      [](Qso& q, CabrilloLine& l) { l.putField(49, 2, q.log.header.ownExchange); }},
     {"type 3", [](const Qso& q) { return q.type() == kTypeIaruHf; },
      [](Qso& q, CabrilloLine& l) {
-       if (!Blank(q.a.hqSocietyInitials)) {
+       if (!IsBlank(q.a.hqSocietyInitials)) {
          l.putField(49, 5, Trim(q.a.hqSocietyInitials));
        } else {
          l.putField(49, 2, q.log.header.ownExchange);
@@ -427,13 +425,13 @@ void PutGenericExchange(Qso& q, CabrilloLine& l) {
   }
   if (q.has(ContestKind::CQ_160)) {
     std::string_view zone = q.from(QsoField::SerialReceived, 2, 2);
-    l.putField(74, 2, Blank(zone) ? q.exchange(2) : zone);
+    l.putField(74, 2, IsBlank(zone) ? q.exchange(2) : zone);
     return;
   }
   switch (layout) {
     case 1:
       if (q.type() == kTypeAreaCountryContest) {
-        if (!Blank(rx)) {
+        if (!IsBlank(rx)) {
           l.put(75, rx);
         } else {
           l.putNumber(74, 4, rs);
@@ -477,7 +475,7 @@ constexpr std::array<LineRule, 11> kReceivedRules4910 = {{
     {"NAQP", [](const Qso& q) { return q.has(ContestKind::NAQP); },
      [](Qso& q, CabrilloLine& l) {
        std::string_view state = q.from(QsoField::ExchangeReceived, 3, 7);
-       l.putField(89, 3, Blank(state) ? std::string("DX") : state);
+       l.putField(89, 3, IsBlank(state) ? std::string("DX") : state);
      }},
     {"TOEC", [](const Qso& q) { return q.has(ContestKind::TOEC); },
      [](Qso& q, CabrilloLine& l) { l.putField(74, 4, q.serialField()); }},
@@ -494,7 +492,7 @@ constexpr std::array<LineRule, 11> kReceivedRules4910 = {{
      [](Qso& q, CabrilloLine& l) {
        int w = AreaExchangeWidth(q);
        std::string_view serial = q.serialField();
-       if (Blank(serial)) {
+       if (IsBlank(serial)) {
          l.putField(74, w, RightAligned(Trim(q.exchange(w)), w));
        } else if (serial.starts_with("DX")) {
          l.putField(74, w, RightAligned("DX", w));
@@ -506,7 +504,7 @@ constexpr std::array<LineRule, 11> kReceivedRules4910 = {{
      [](Qso& q, CabrilloLine& l) { l.putField(74, 4, q.serialField()); }},
     {"UKRAINIAN_DX or RDXC", [](const Qso& q) { return q.hasAny({ContestKind::UKRAINIAN_DX, ContestKind::RDXC}); },
      [](Qso& q, CabrilloLine& l) {
-       if (Blank(q.serialField())) {
+       if (IsBlank(q.serialField())) {
          l.putField(74, 2, q.exchange(2));
        } else {
          l.putNumber(74, 4, Serial3(q.serialValue()));
@@ -516,7 +514,7 @@ constexpr std::array<LineRule, 11> kReceivedRules4910 = {{
      [](Qso& q, CabrilloLine& l) { l.putField(78, 2, q.exchange(2)); }},
     {"UK_DX or ARRL_10", [](const Qso& q) { return q.hasAny({ContestKind::UK_DX, ContestKind::ARRL_10}); },
      [](Qso& q, CabrilloLine& l) {
-       if (!Blank(q.exchange(2))) {
+       if (!IsBlank(q.exchange(2))) {
          l.putField(76, 2, q.exchange(2));
          return;
        }
@@ -526,7 +524,7 @@ constexpr std::array<LineRule, 11> kReceivedRules4910 = {{
     {"ARI_DX, REF_DX, REF",
      [](const Qso& q) { return q.hasAny({ContestKind::ARI_DX, ContestKind::REF_DX, ContestKind::REF}); },
      [](Qso& q, CabrilloLine& l) {
-       if (!Blank(q.exchange(2))) {
+       if (!IsBlank(q.exchange(2))) {
          l.putField(78, 2, q.exchange(2));
        } else {
          l.putNumber(76, 4, AsStored(q.serialField()));
@@ -534,7 +532,7 @@ constexpr std::array<LineRule, 11> kReceivedRules4910 = {{
      }},
     {"ARRL_160", [](const Qso& q) { return q.has(ContestKind::ARRL_160); },
      [](Qso& q, CabrilloLine& l) {
-       if (!Blank(q.exchange(2))) {
+       if (!IsBlank(q.exchange(2))) {
          l.putField(74, 3, q.exchange(3));
        } else {
          l.putField(74, 4, q.serialField());

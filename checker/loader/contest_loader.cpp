@@ -69,25 +69,26 @@ constexpr int kLongFrequencyHighColumn = 51;
   console::EndProgramWithError(tk, errorText, console::kAlreadyHeld);
 }
 
-[[noreturn]] void RefuseIotaLog(CheckerState& state) {
-  console::Toolkit& tk = state.tk;
-  ClearScreen(state, 15, tk.window.windowColour);
-  const char* text = "This is an IOTA Contest Log.  Please use QMRCHECK.";
-  tk.printAt(10, 10, text);
-  tk.pause(8000);
-  ClearScreen(state, 7, 0);
-  console::EndProgramWithError(tk, state.files.all + ": " + text, console::kAlreadyHeld);
-}
+// A contest file this checker does not take: the reason on a cleared screen
+// for as long as the file's kind needs to be read, then the end.
+struct FileRefusal {
+  int row;
+  int col;
+  const char* text;
+  int pauseMs;
+};
 
-[[noreturn]] void RefuseForeignFile(CheckerState& state) {
+constexpr FileRefusal kIotaLog{10, 10, "This is an IOTA Contest Log.  Please use QMRCHECK.", 8000};
+// A tenth of a second is too short to read: standard error keeps it.
+constexpr FileRefusal kForeignFile{12, 1, "This is not an QM, QMK, or QMT contest file", 100};
+
+[[noreturn]] void RefuseFile(CheckerState& state, const FileRefusal& refusal) {
   console::Toolkit& tk = state.tk;
   ClearScreen(state, 15, tk.window.windowColour);
-  const char* text = "This is not an QM, QMK, or QMT contest file";
-  tk.printAt(12, 1, text);
-  tk.pause(100);
+  tk.printAt(refusal.row, refusal.col, refusal.text);
+  tk.pause(refusal.pauseMs);
   ClearScreen(state, 7, 0);
-  // A tenth of a second is too short to read: standard error keeps it.
-  console::EndProgramWithError(tk, state.files.all + ": " + text, console::kAlreadyHeld);
+  console::EndProgramWithError(tk, state.files.all + ": " + refusal.text, console::kAlreadyHeld);
 }
 
 // The file went away between the prompt (or the editor) and the load.
@@ -182,7 +183,7 @@ void LoadContestFile(CheckerState& state) {
   }
   // A file without its twelve header records was not written by a logger of
   // the family.
-  if (lines.size() < static_cast<size_t>(kHeaderRecords)) RefuseForeignFile(state);
+  if (lines.size() < static_cast<size_t>(kHeaderRecords)) RefuseFile(state, kForeignFile);
 
   log.qsoTable.reserve(std::min(lines.size() - kHeaderRecords, static_cast<size_t>(kMaxQsos)));
   ContestFileReader reader(std::move(lines), log.recordLength);
@@ -197,8 +198,8 @@ void LoadContestFile(CheckerState& state) {
   // for: the operator is told what is wrong, not what is missing.
   switch (JudgeContestType(log.header.contestType)) {
     case TypeVerdict::Accepted: break;
-    case TypeVerdict::Iota: RefuseIotaLog(state);
-    case TypeVerdict::NotOurs: RefuseForeignFile(state);
+    case TypeVerdict::Iota: RefuseFile(state, kIotaLog);
+    case TypeVerdict::NotOurs: RefuseFile(state, kForeignFile);
   }
   LoadCheckerCountryFile(state);
   FindOwnStation(state);

@@ -10,7 +10,7 @@
 #include "checker/reports/report_text.h"
 #include "console/basic_text.h"
 #include "contest/contest_file.h"
-#include "platform/codepage.h"
+#include "platform/terminal/codepage.h"
 
 namespace checker {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/toolkit.h"
-#include "platform/console.h"
+#include "platform/terminal/console.h"
 
 namespace console::field {
 

@@ -89,11 +89,8 @@ void ClearFieldError(Toolkit& tk, const FieldArgs& f) {
   tk.inputErrorCode = 0;
 }
 
-void ShowInsertIndicator(Toolkit& tk, const FieldArgs& f) {
-  if (tk.startupPhase != 0) return;
+void PrintInsertIndicator(Toolkit& tk, bool insertOn, bool autoInsertOffered) {
   const FieldInputState& st = tk.fieldInput;
-  SavedCursor keep(tk);
-  tk.con.setCursorVisible(false);
   tk.locate(24, st.insOvrColumn);
   if (st.autoInsertActive == 1) {
     tk.color(tk.logColour, tk.deskColour);
@@ -101,9 +98,9 @@ void ShowInsertIndicator(Toolkit& tk, const FieldArgs& f) {
     return;
   }
   tk.color(7, tk.deskColour);
-  if (f.insertMode == 1) {
+  if (insertOn) {
     tk.print("INS");
-  } else if (field::FieldAutoInsert(tk) == 1) {
+  } else if (autoInsertOffered) {
     tk.print("O");
     tk.color(tk.logColour, tk.deskColour);
     tk.print("V");
@@ -112,6 +109,13 @@ void ShowInsertIndicator(Toolkit& tk, const FieldArgs& f) {
   } else {
     tk.print("OVR");
   }
+}
+
+void ShowInsertIndicator(Toolkit& tk, const FieldArgs& f) {
+  if (tk.startupPhase != 0) return;
+  SavedCursor keep(tk);
+  tk.con.setCursorVisible(false);
+  PrintInsertIndicator(tk, f.insertMode == 1, field::FieldAutoInsert(tk) == 1);
 }
 
 void ToggleInsertMode(FieldArgs& f) {

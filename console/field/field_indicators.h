@@ -28,6 +28,9 @@ std::string FieldErrorMessage(int code, const FieldArgs& f);
 void ShowFieldError(Toolkit& tk, const FieldArgs& f);
 void ClearFieldError(Toolkit& tk, const FieldArgs& f);
 
+// INS, OVR, or OVR with its V in the log colour where typing at the start
+// would insert, at row 24; the cursor is the caller's to keep.
+void PrintInsertIndicator(Toolkit& tk, bool insertOn, bool autoInsertOffered);
 void ShowInsertIndicator(Toolkit& tk, const FieldArgs& f);
 // The Insert key: the switch changes (the indicator is the caller's to redraw).
 void ToggleInsertMode(FieldArgs& f);

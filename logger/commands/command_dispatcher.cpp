@@ -50,12 +50,6 @@ bool HasWord(std::string_view words, std::string_view word) {
 
 console::Settings& S(CommandCall& c) { return c.st.tk.settings; }
 
-void ShowMessage(CommandCall& c, const std::string& text, int ms) {
-  console::ResetMessageLine(c.st.tk);
-  c.st.tk.print(text);
-  c.st.tk.pause(ms);
-}
-
 void ClearField(CommandCall& c) {
   c.st.tk.enteredCall.clear();
   c.callField.inputText.clear();
@@ -135,12 +129,12 @@ void Rst(CommandCall& c) {
 
 void WinKey(CommandCall& c) {
   if (S(c).keyer1Port == 0) {
-    ShowMessage(c, " Use PORTS command to enable a keyer port ", 1000);
+    console::ShowMessage(c.st.tk, " Use PORTS command to enable a keyer port ", 1000);
     c.ending = E::kNewQso;
     return;
   }
   if (S(c).portSharing == 1) {
-    ShowMessage(c, " Cannot switch when Port is shared", 1000);
+    console::ShowMessage(c.st.tk, " Cannot switch when Port is shared", 1000);
     c.ending = E::kNewQso;
     return;
   }
@@ -248,23 +242,23 @@ void Show(CommandCall& c) {
 
 void Audit(CommandCall& c) {
   S(c).auditText = 1;
-  ShowMessage(c, " Auditing Enabled to " + c.st.contest.contestName + ".TXT", 3000);
+  console::ShowMessage(c.st.tk, " Auditing Enabled to " + c.st.contest.contestName + ".TXT", 3000);
 }
 
 void NoAudit(CommandCall& c) {
   S(c).auditText = 0;
-  ShowMessage(c, " Auditing to " + c.st.contest.contestName + ".TXT Disabled.", 3000);
+  console::ShowMessage(c.st.tk, " Auditing to " + c.st.contest.contestName + ".TXT Disabled.", 3000);
 }
 
 void DupeBeep(CommandCall& c) {
   const int on = Flip(S(c).dupeBeep);
-  ShowMessage(c, std::string(" Beep on Dupe ") + (on == 1 ? "Enabled." : "Disabled."), 3000);
+  console::ShowMessage(c.st.tk, std::string(" Beep on Dupe ") + (on == 1 ? "Enabled." : "Disabled."), 3000);
 }
 
 void Sidetone(CommandCall& c) {
   const int on = Flip(S(c).sidetoneOn);
   if (S(c).winkeyEnabled == 0) {
-    ShowMessage(c, std::string(" CW Sidetone ") + (on == 1 ? "ON " : "OFF "), 2000);
+    console::ShowMessage(c.st.tk, std::string(" CW Sidetone ") + (on == 1 ? "ON " : "OFF "), 2000);
   } else if (c.st.winkey.winkeyGeneration == 2) {
     SendToWinKey(c.st, WinKeyPinConfiguration(c.st));
   }
@@ -313,8 +307,7 @@ void BandAndMode(CommandCall& c) { c.st.tk.enteredCall = "B" + c.word.substr(0, 
 
 void Load(CommandCall& c) {
   console::Toolkit& tk = c.st.tk;
-  console::ResetMessageLine(tk);
-  tk.print("Enter name of LST file : ");
+  console::ShowMessage(tk, "Enter name of LST file : ");
   console::FieldRequest request;
   request.mode = "N";
   request.minLen = 1;
@@ -331,8 +324,7 @@ void Random(CommandCall& c) {
   console::Toolkit& tk = c.st.tk;
   RandomReportState& r = c.st.randomReport;
   c.callField.inputText = S(c).rstsLayout;
-  console::ResetMessageLine(tk);
-  tk.print(" Random RST ");
+  console::ShowMessage(tk, " Random RST ");
   if (r.randomReportOn == 1) {
     r.randomReportOn = 0;
     tk.print("OFF ");
@@ -478,7 +470,7 @@ CommandEnding DispatchTypedCommand(LoggerState& st, console::FieldArgs& callFiel
     if (!IsUnservedCommandWord(tk.enteredCall)) return E::kNotACommand;
     // A command word of another edition is never a callsign to log.
     CommandCall call{st, tk.enteredCall, callField, E::kNewQso};
-    ShowMessage(call, " " + call.word + kUnservedCommandText, 1000);
+    console::ShowMessage(call.st.tk, " " + call.word + kUnservedCommandText, 1000);
     CompleteEnding(st, call);
     return call.ending;
   }

@@ -22,14 +22,7 @@ constexpr int kTextColour = 14;  // the window's "white"
 void SetTextColour(console::Toolkit& tk) { tk.color(kTextColour, tk.window.windowColour); }
 
 void DrawHelpWindow(console::Toolkit& tk) {
-  console::WindowDescriptor& w = tk.window;
-  w.boxTitle = "  Help  ";
-  w.boxTop = 1;
-  w.boxLeft = 46;
-  w.boxRows = 25;
-  w.boxCols = 35;
-  w.boxTextColour = 7;
-  console::DrawWindowFrame(tk);
+  console::DrawWindowFrame(tk, {"  Help  ", 1, 46, 25, 35, 7});
 }
 
 void BlankHelpText(console::Toolkit& tk) {

@@ -457,8 +457,7 @@ void EditScreenColours(LoggerState& st) {
   for (const ColourStep& step : kColourSteps) {
     int& value = step.value(st);
     for (;;) {
-      console::ResetMessageLine(tk);
-      tk.print(step.label);
+      console::ShowMessage(tk, step.label);
       for (int colour = 0; colour <= 15; ++colour) {
         tk.color(colour, tk.deskColour);
         tk.print(std::to_string(colour) + " ");

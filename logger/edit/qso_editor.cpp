@@ -72,11 +72,6 @@ int FieldColumn(const LoggerState& st, int field) {
   return RstsAsked(st) ? p.colBothReports : p.col;
 }
 
-void Message(LoggerState& st, const std::string& text) {
-  console::ResetMessageLine(st.tk);
-  st.tk.print(text);
-}
-
 // A home station's country has a primary prefix from "ON" to "OT".
 bool IsHomeCall(LoggerState& st, const std::string& call) {
   RescoreTables t = RescoreTablesOf(st);
@@ -150,7 +145,7 @@ void CheckExchangeNeeded(EditSession& s) {
 bool TakeCall(LoggerState& st, EditSession& s, const std::string& typed) {
   console::Toolkit& tk = st.tk;
   if (tk.inputErrorCode == console::kFieldErrorNoLetter) {
-    Message(st, "Editing - CALL needs a letter.    ");
+    console::ShowMessage(st.tk, "Editing - CALL needs a letter.    ");
     Beep(tk);
     return false;
   }
@@ -178,7 +173,7 @@ bool TakeReport(LoggerState& st, EditSession& s, int field, const std::string& t
   }
   if (!valid) {
     Beep(st.tk);
-    Message(st, "RST invalid          ");
+    console::ShowMessage(st.tk, "RST invalid          ");
     return false;
   }
   return true;

@@ -145,8 +145,7 @@ EntryStep AskEditOrQsy(LoggerState& st, long n) {
   console::Toolkit& tk = st.tk;
   if (n >= st.nextQsoNumber) return TuneTo(st, n);
   if (!st.rig->linkUsable()) return EditFromCallField(st, static_cast<int>(n));
-  console::ResetMessageLine(tk);
-  tk.print(" Edit or QSY  E/Q ");
+  console::ShowMessage(tk, " Edit or QSY  E/Q ");
   console::FieldRequest request;
   request.mode = "A";
   request.maxLen = 1;
@@ -481,9 +480,7 @@ EntryStep AcceptCall(LoggerState& st, int exitCode) {
   const std::string own = NormalisedCall(WithoutBlanks(st.contest.station.ownCall));
   if (!own.empty() && NormalisedCall(tk.enteredCall) == own) {
     Beep(tk);
-    console::ResetMessageLine(tk);
-    tk.print(" No points for working yourself!");
-    tk.pause(3000);
+    console::ShowMessage(tk, " No points for working yourself!", 3000);
     console::ResetMessageLine(tk);
     tk.enteredCall.clear();
     tk.fieldArgs.inputText.clear();

@@ -50,11 +50,6 @@ void ShowHelpHint(console::Toolkit& tk, int col) {
   tk.print("to get help");
 }
 
-void Blank(console::Toolkit& tk, int row, int col, int count) {
-  tk.color(tk.deskColour, tk.deskColour);
-  tk.printAt(row, col, std::string(static_cast<size_t>(count), ' '));
-}
-
 // The five bands from row 25, column 12; `alwaysBlock` marks the current band
 // whatever the dupe state (the country window's form of the line).
 void DrawBandsLine(LoggerState& st, bool alwaysBlock) {
@@ -117,7 +112,7 @@ void StartFreshExchange(LoggerState& st) {
   if (st.randomReport.randomReportOn && !st.logging.randomReportText.empty())
     st.session.reportSent = st.logging.randomReportText;
   st.session.reportSentTyped = false;
-  Blank(tk, 23, line.reportSentCol, line.lineEndCol - line.reportSentCol + 1);
+  console::BlankAt(tk, 23, line.reportSentCol, line.lineEndCol - line.reportSentCol + 1);
 }
 
 }  // namespace
@@ -250,7 +245,7 @@ void LookUpCallCountry(LoggerState& st) {
 void ShowCountryLine(LoggerState& st) {
   console::Toolkit& tk = st.tk;
   QsoEntry& q = st.logging.qso;
-  Blank(tk, 25, kCountryLineCol, 43);
+  console::BlankAt(tk, 25, kCountryLineCol, 43);
   tk.locate(25, kCountryLineCol);
   tk.color(kWhite, tk.deskColour);
   tk.print(q.country.continent);
@@ -268,7 +263,7 @@ static void ShowScpProvinceLine(LoggerState& st) {
   console::Toolkit& tk = st.tk;
   const refdata::ProvinceTable& table = st.provinceTable;
   const int index = st.scp.typedCallProvince;
-  Blank(tk, 25, kCountryLineCol, 43);
+  console::BlankAt(tk, 25, kCountryLineCol, 43);
   if (index < 1 || index > table.provinceCount) return;
   const std::string name =
       static_cast<size_t>(index) < table.provinceNames.size() ? table.provinceNames[static_cast<size_t>(index)] : "";
@@ -296,19 +291,14 @@ void DrawCountryWindow(LoggerState& st) {
   }
 
   console::BeginScreenUpdate(tk);
-  console::WindowDescriptor& w = tk.window;
-  w.boxTop = 1;
-  w.boxLeft = 46;
-  w.boxRows = 10;
-  w.boxCols = 35;
-  w.boxTextColour = 7;
-  w.boxTitle.clear();
+  std::string title;
   if (q.currentCountry != 0) {
     std::string distance = std::to_string(ls.lastDistanceKm) + " km  ";
     if (tk.settings.distanceUnit == "M") distance = std::to_string(static_cast<int>(ls.lastDistanceKm / 1.6093)) + " m  ";
-    w.boxTitle = "  " + q.country.prefix + " - " + q.headingText + " - " + distance;
+    title = "  " + q.country.prefix + " - " + q.headingText + " - " + distance;
   }
-  console::DrawWindowFrame(tk);
+  console::DrawWindowFrame(tk, {title, 1, 46, 10, 35, 7});
+  const console::WindowDescriptor& w = tk.window;
   if (q.currentCountry == 0) {
     console::EndScreenUpdate(tk);
     return;
@@ -362,11 +352,11 @@ void OnCallFieldChanged(LoggerState& st) {
       fi.earlierProvince.clear();
       q.enteredExchange.clear();
       q.dupeProvince.clear();
-      Blank(tk, 23, cols.province, 5);
-      Blank(tk, 23, cols.reportReceived, 3);
+      console::BlankAt(tk, 23, cols.province, 5);
+      console::BlankAt(tk, 23, cols.reportReceived, 3);
       q.reportReceived.clear();
       if (RstsAsked(st)) {
-        Blank(tk, 23, cols.reportSent, 3);
+        console::BlankAt(tk, 23, cols.reportSent, 3);
         st.session.reportSent = st.session.defaultReport;
         ls.lastSentReport = st.session.defaultReport;
       }
@@ -393,8 +383,8 @@ void OnCallFieldChanged(LoggerState& st) {
   ClearCountryFields(q);
   q.newProvinceMult = false;
   const bool markWasShown = q.dupeMarkShown;
-  if (q.dupeMarkShown) Blank(tk, kMarkRow, kDupeMarkCol, 5);
-  if (!q.provinceFieldEntered) Blank(tk, 23, cols.province, 4);
+  if (q.dupeMarkShown) console::BlankAt(tk, kMarkRow, kDupeMarkCol, 5);
+  if (!q.provinceFieldEntered) console::BlankAt(tk, 23, cols.province, 4);
 
   fi.earlierProvince.clear();
   if (q.bandsLineShown || !q.listInfo.empty()) {
@@ -425,7 +415,7 @@ void OnCallFieldChanged(LoggerState& st) {
   } else if (q.isDupe) {
     ShowDupeMark(st);
   } else if (markWasShown && !q.isDupe) {
-    Blank(tk, kMarkRow, kDupeMarkCol, 5);
+    console::BlankAt(tk, kMarkRow, kDupeMarkCol, 5);
     if (!q.bandsLineShown) console::ResetMessageLine(tk);
   }
 
@@ -449,9 +439,9 @@ void OnCallFieldChanged(LoggerState& st) {
       tk.printAt(kMarkRow, kCountryMarkCol, "C");
       q.newCountryMult = false;
     } else {
-      Blank(tk, kMarkRow, kCountryMarkCol, 1);
+      console::BlankAt(tk, kMarkRow, kCountryMarkCol, 1);
     }
-    Blank(tk, kMarkRow, kProvinceMarkCol, 1);
+    console::BlankAt(tk, kMarkRow, kProvinceMarkCol, 1);
   }
 
   tk.fieldArgs.inputText = fieldText;

@@ -233,8 +233,7 @@ bool CommitQso(LoggerState& st) {
 
   std::string note = q.listInfo;
   if (st.nextQsoNumber > kLimitWarningFrom) {
-    console::ResetMessageLine(tk);
-    tk.print(" Warning! - You're close to the QSO limit          ");
+    console::ShowMessage(tk, " Warning! - You're close to the QSO limit          ");
     Beep(tk);
     tk.pause(5000);
     console::ResetMessageLine(tk);

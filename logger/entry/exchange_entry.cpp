@@ -59,16 +59,6 @@ AfterInput AfterFieldInput(LoggerState& st) {
   return AfterInput::kChecks;
 }
 
-void Message(LoggerState& st, const std::string& text) {
-  console::ResetMessageLine(st.tk);
-  st.tk.print(text);
-}
-
-void BlankAt(console::Toolkit& tk, int row, int col, int count) {
-  tk.color(tk.deskColour, tk.deskColour);
-  tk.printAt(row, col, std::string(static_cast<size_t>(count), ' '));
-}
-
 EntryStep Wipe(LoggerState& st) { return WipeQso(st, st.tk.enteredCall); }
 
 void SendEsm(LoggerState& st, int keyCode) {
@@ -91,7 +81,7 @@ void WarnLowerSerial(LoggerState& st, const std::string& serial) {
   if (!IsAllDigits(q.earlierSerial) || !IsAllDigits(TrimBlanks(serial))) return;
   const long earlier = SerialValue(q.earlierSerial);
   if (SerialValue(serial) >= earlier) return;
-  Message(st, " Warning - Check Serial - previous QSO " + std::to_string(earlier));
+  console::ShowMessage(st.tk, " Warning - Check Serial - previous QSO " + std::to_string(earlier));
   st.tk.pause(2000);
   console::ResetMessageLine(st.tk);
 }
@@ -105,9 +95,9 @@ void DropQso(LoggerState& st) {
   tk.fieldArgs.inputText.clear();
   tk.fieldInput.callValid = 0;
   st.logging.qso.serialText.clear();
-  BlankAt(tk, kEntryRow, cols.reportReceived, 12);
-  if (RstsAsked(st)) BlankAt(tk, kEntryRow, cols.reportSent, 16);
-  BlankAt(tk, 25, 1, 79);
+  console::BlankAt(tk, kEntryRow, cols.reportReceived, 12);
+  if (RstsAsked(st)) console::BlankAt(tk, kEntryRow, cols.reportSent, 16);
+  console::BlankAt(tk, 25, 1, 79);
 }
 
 EntryStep EnterRstSent(LoggerState& st, int& exitCode) {
@@ -126,7 +116,7 @@ EntryStep EnterRstSent(LoggerState& st, int& exitCode) {
     q.sentReportText = typed;
     if (st.randomReport.randomReportOn) ls.randomReportText = typed;
     if (!CheckRst(typed, ModeIsSsb(st))) {
-      Message(st, "Invalid RST");
+      console::ShowMessage(st.tk, "Invalid RST");
       Beep(tk);
       session.reportSent = ls.lastSentReport;
       continue;
@@ -162,7 +152,7 @@ EntryStep EnterRstReceived(LoggerState& st, int& exitCode) {
     q.reportReceived = tk.fieldArgs.inputText;
     q.rstReceivedValid = CheckRst(q.reportReceived, ModeIsSsb(st)) ? 1 : 0;
     if (q.rstReceivedValid == 0) {
-      Message(st, " That RST was invalid");
+      console::ShowMessage(st.tk, " That RST was invalid");
       Beep(tk);
       q.reportReceived = st.session.defaultReport;
       q.rstReceivedValid = 1;
@@ -211,7 +201,7 @@ EntryStep EnterSerialReceived(LoggerState& st, int& exitCode) {
       const size_t width = static_cast<size_t>(std::max(st.provinceTable.provinceCodeLength, 0));
       SerialAndProvince split = SplitSerialAndProvince(text, width);
       if (split.serial.size() > kSerialWidth) {
-        Message(st, " Serial too long - 4 characters at most ");
+        console::ShowMessage(st.tk, " Serial too long - 4 characters at most ");
         Beep(tk);
         q.serialText = text.substr(0, kSerialWidth);
         continue;
@@ -254,7 +244,7 @@ void ReportDupeProvinceMismatch(LoggerState& st) {
   QsoEntry& q = st.logging.qso;
   fi.provinceValid = 0;
   q.newProvinceMult = false;
-  Message(st, " Dupe - Province must be ." + q.dupeProvince + "." + std::string(40, ' '));
+  console::ShowMessage(st.tk, " Dupe - Province must be ." + q.dupeProvince + "." + std::string(40, ' '));
   Beep(st.tk);
 }
 
@@ -298,7 +288,7 @@ EntryStep EnterProvince(LoggerState& st, int& exitCode) {
         if (q.isDupe) {
           const std::string dropped = tk.enteredCall;
           DropQso(st);
-          BlankAt(tk, 24, 1, 79);
+          console::BlankAt(tk, 24, 1, 79);
           StoreInQuickMemory(st, dropped);
           return EntryStep::kNewEntry;
         }
@@ -307,7 +297,7 @@ EntryStep EnterProvince(LoggerState& st, int& exitCode) {
         fi.provinceValid = 0;
         q.newProvinceMult = false;
         if (exitCode == console::FIELD_EXIT_ENTER) return EntryStep::kSerial;
-        BlankAt(tk, 25, 1, 79);
+        console::BlankAt(tk, 25, 1, 79);
         if (exitCode == console::FIELD_EXIT_TAB) return EntryStep::kCallField;
         if (exitCode == console::FIELD_EXIT_BACKTAB) return EntryStep::kSerial;
       }
@@ -359,7 +349,7 @@ bool CheckCallFirstCharacter(LoggerState& st) {
   tk.fieldInput.mayLog = 1;
   if (!tk.enteredCall.empty() && tk.enteredCall[0] == '0') {
     Beep(tk);
-    Message(st, " First character O ?");
+    console::ShowMessage(st.tk, " First character O ?");
     tk.fieldInput.mayLog = 0;
   }
   return tk.fieldInput.mayLog == 1;

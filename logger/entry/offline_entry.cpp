@@ -170,8 +170,7 @@ bool PromptOfflineTime(LoggerState& st) {
       case OfflineTimeKind::kAgain:
         if (a.beep) Beep(tk);
         if (!a.message.empty()) {
-          console::ResetMessageLine(tk);
-          tk.print(a.message);
+          console::ShowMessage(tk, a.message);
         }
         break;
     }

@@ -32,8 +32,7 @@ platform::FileResult CopyContestFilesTo(const LoggerState& st, const std::string
 void BackupToDrive(LoggerState& st) {
   console::Toolkit& tk = st.tk;
   tk.enteredCall.clear();
-  console::ResetMessageLine(tk);
-  tk.print("Enter backup device ID letter");
+  console::ShowMessage(tk, "Enter backup device ID letter");
   FormField f{.text = st.session.backupLetter, .mode = "A", .minLen = 1, .maxLen = 1, .row = 25, .col = 32,
               .foreColour = 15, .backColour = tk.deskColour};
   ReadFormField(st, f);

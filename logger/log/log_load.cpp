@@ -48,11 +48,6 @@ struct ModeRule {
 };
 constexpr ModeRule kModeRules[] = {{"SSB", "59", "1"}, {"CW", "599", "0"}};
 
-void ShowOnMessageLine(console::Toolkit& tk, const std::string& text) {
-  console::ResetMessageLine(tk);
-  tk.print(text);
-}
-
 // What the operator sees during the load at start-up.
 class ScreenLoadObserver : public LoadObserver {
  public:
@@ -61,7 +56,7 @@ class ScreenLoadObserver : public LoadObserver {
   void longLine(int lineNumber, int length) override {
     console::Toolkit& tk = st_.tk;
     st_.session.editsLocked = true;
-    ShowOnMessageLine(tk, "QSO Record" + console::StandaloneNumber(lineNumber) + "has an invalid character count -" +
+    console::ShowMessage(tk, "QSO Record" + console::StandaloneNumber(lineNumber) + "has an invalid character count -" +
                               console::StandaloneNumber(length));
     tk.pause(4000);
     console::ResetMessageLine(tk);
@@ -213,7 +208,7 @@ void LoadQsoRecords(LoggerState& st, std::string_view qsoLines) {
       const std::string text = " Error loading QSO" + console::JoinedNumber(out.lineNumber) + "   Length is" +
                                console::JoinedNumber(out.length) + " - it should be" +
                                console::JoinedNumber(kRecordTextLength);
-      ShowOnMessageLine(tk, text);
+      console::ShowMessage(tk, text);
       console::EndProgramWithError(tk, text, 10000);
     }
     case LoadStop::kQsoLimit:
@@ -222,7 +217,7 @@ void LoadQsoRecords(LoggerState& st, std::string_view qsoLines) {
       console::EndProgram(tk, 0);
     case LoadStop::kBadBand:
       console::DoubleBeep(tk);
-      ShowOnMessageLine(tk, " Invalid Band No. when loading QSO" + console::JoinedNumber(out.lineNumber));
+      console::ShowMessage(tk, " Invalid Band No. when loading QSO" + console::JoinedNumber(out.lineNumber));
       tk.pause(3000);
       if (tk.shutDown) tk.shutDown();
       console::EndProgram(tk, 1);
@@ -275,7 +270,7 @@ void ReloadContestFile(LoggerState& st) {
   OpenConfiguredPorts(st);
   console::ShowDialogBackdrop(tk);
   // Shown over the box, so that it stays in view while the log loads.
-  if (!mode) ShowOnMessageLine(tk, "300 - CHECK MODE");
+  if (!mode) console::ShowMessage(tk, "300 - CHECK MODE");
 
   if (!cf.logLoaded) {
     tk.color(15, tk.window.windowColour);

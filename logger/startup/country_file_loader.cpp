@@ -45,14 +45,11 @@ void LoadCountryFile(LoggerState& state) {
         break;
       case CountryFileNoticeKind::kLineError:
         console::PlayTone(tk, tk.sidetoneHz, tk.beepTicks);
-        console::ResetMessageLine(tk);
-        tk.print(" Error in CTY file at line" + console::JoinedNumber(notice.value));
-        tk.pause(8000);
+        console::ShowMessage(tk, " Error in CTY file at line" + console::JoinedNumber(notice.value), 8000);
         console::ResetMessageLine(tk);
         break;
       case CountryFileNoticeKind::kPrefixLimit:
-        console::ResetMessageLine(tk);
-        tk.print(" Prefix Limit" + std::to_string(notice.value) + "exceeded");
+        console::ShowMessage(tk, " Prefix Limit" + std::to_string(notice.value) + "exceeded");
         break;
     }
   }

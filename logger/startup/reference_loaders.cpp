@@ -28,9 +28,7 @@ bool LoadListFile(LoggerState& state, const std::string& name) {
   }
   if (!text) {
     console::PlayTone(tk, tk.sidetoneHz, tk.beepTicks);
-    console::ResetMessageLine(tk);
-    tk.print("    Can't find " + shownName + " - continuing:");
-    tk.pause(2000);
+    console::ShowMessage(tk, "    Can't find " + shownName + " - continuing:", 2000);
     CloseListFile(state);
     return false;
   }

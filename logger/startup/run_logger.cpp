@@ -64,14 +64,8 @@ void DrawStartScreen(LoggerState& state) {
   tk.startupPhase = 1;
   tk.color(tk.deskColour, tk.deskColour);
   tk.con.clear(tk.con.attribute());
-  console::WindowDescriptor& w = tk.window;
-  w.boxTitle.clear();
-  w.boxTop = 1;
-  w.boxLeft = 1;
-  w.boxRows = 23;
-  w.boxCols = 80;
-  w.boxTextColour = 7;
-  console::DrawWindowFrame(tk);
+  console::DrawWindowFrame(tk, {"", 1, 1, 23, 80, 7});
+  const console::WindowDescriptor& w = tk.window;
   tk.color(w.titleColour, w.windowColour);
   tk.printAt(2, 20, "   ZQA Contest - QMT " + state.versionText + "   ");
   console::DrawTitleLine(tk);

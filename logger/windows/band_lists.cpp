@@ -101,14 +101,8 @@ void ListCallsByBandCount(LoggerState& st, int bandCount) {
   const ListLayout& layout = kLayouts[n];
   const std::vector<std::string> shown = SelectBandList(CollectBandListCalls(st.logTables), n);
 
-  console::WindowDescriptor& w = tk.window;
-  w.boxTitle = std::string(layout.title);
-  w.boxTop = 1;
-  w.boxLeft = 46;
-  w.boxRows = 25;
-  w.boxCols = 35;
-  w.boxTextColour = tk.logColour;
-  console::DrawWindowFrame(tk);
+  console::DrawWindowFrame(tk, {std::string(layout.title), 1, 46, 25, 35, tk.logColour});
+  const console::WindowDescriptor& w = tk.window;
 
   const int tailColour = layout.tail == Tail::kWorked ? 7 : tk.qsoEntryColour;
   int slot = 0;

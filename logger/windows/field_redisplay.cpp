@@ -16,24 +16,7 @@ void DrawInsOvrIndicator(LoggerState& st) {
   const int col = con.cursorCol();
   const bool shown = con.cursorVisible();
   con.setCursorVisible(false);
-  tk.locate(24, fi.insOvrColumn);
-  if (fi.autoInsertActive == 1) {
-    tk.color(tk.logColour, tk.deskColour);
-    tk.print("INS");
-  } else {
-    tk.color(7, tk.deskColour);
-    if (tk.settings.insertMode == 1) {
-      tk.print("INS");
-    } else if (tk.settings.autoInsert == 1 && fi.setDupeMode == 0) {
-      tk.print("O");
-      tk.color(tk.logColour, tk.deskColour);
-      tk.print("V");
-      tk.color(7, tk.deskColour);
-      tk.print("R");
-    } else {
-      tk.print("OVR");
-    }
-  }
+  console::PrintInsertIndicator(tk, tk.settings.insertMode == 1, tk.settings.autoInsert == 1 && fi.setDupeMode == 0);
   con.setCursor(row, col);
   con.setCursorVisible(shown);
 }

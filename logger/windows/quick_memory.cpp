@@ -58,14 +58,7 @@ void DrawEntries(LoggerState& st, const WindowPlace& w) {
 void DrawQuickMemoryWindow(LoggerState& st, const WindowPlace& w) {
   console::Toolkit& tk = st.tk;
   console::BeginScreenUpdate(tk);
-  console::WindowDescriptor& d = tk.window;
-  d.boxTitle = " Quick Memory ";
-  d.boxTop = 1;
-  d.boxLeft = 1;
-  d.boxRows = 10;
-  d.boxCols = 44;
-  d.boxTextColour = 7;
-  console::DrawWindowFrame(tk);
+  console::DrawWindowFrame(tk, {" Quick Memory ", 1, 1, 10, 44, 7});
   DrawEntries(st, w);
   console::EndScreenUpdate(tk);
 }

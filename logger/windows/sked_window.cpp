@@ -33,11 +33,6 @@ std::string PaddedWithDots(std::string text, size_t width) {
   return text;
 }
 
-void Message(LoggerState& st, const std::string& text) {
-  console::ResetMessageLine(st.tk);
-  st.tk.print(text);
-}
-
 void ClearEntryLines(LoggerState& st) {
   console::Toolkit& tk = st.tk;
   const int col = CurrentEntryColumns(st).call;
@@ -76,7 +71,7 @@ bool AppendMemoLine(LoggerState& st, const std::string& line) {
                   platform::FileResult::kOk;
   if (!ok) {
     Beep(st.tk);
-    Message(st, " Cannot write " + st.contest.memoFileName + " - check the disk ");
+    console::ShowMessage(st.tk, " Cannot write " + st.contest.memoFileName + " - check the disk ");
     st.tk.pause(2000);
   }
   return ok;
@@ -88,7 +83,7 @@ void EnterSked(LoggerState& st) {
   console::Toolkit& tk = st.tk;
   const int col = CurrentEntryColumns(st).call;
   tk.pause(50);
-  Message(st, " Sked or Reminder.     Press Minus to cancel.");
+  console::ShowMessage(st.tk, " Sked or Reminder.     Press Minus to cancel.");
   tk.color(tk.logColour, tk.deskColour);
   tk.printAt(kEntryRow + 1, col, "Time  Callsign + other information");
 
@@ -121,7 +116,7 @@ void EnterSked(LoggerState& st) {
       tk.printAt(kEntryRow, col, PaddedWithDots(time, 4));
       if (!check.message.empty()) {
         Beep(tk);
-        Message(st, check.message + std::string(30, ' '));
+        console::ShowMessage(st.tk, check.message + std::string(30, ' '));
         cursor = check.cursor;
         continue;
       }
@@ -155,7 +150,7 @@ void EnterSked(LoggerState& st) {
   }
   if (!time.empty() && AddSked(st.skedList, time + note)) {
     Beep(tk);
-    Message(st, " 100 skeds kept - the last one was replaced");
+    console::ShowMessage(st.tk, " 100 skeds kept - the last one was replaced");
     tk.pause(2000);
   }
   ClearEntryLines(st);
@@ -168,14 +163,8 @@ void ShowSkedWindow(LoggerState& st) {
     return;
   }
   console::BeginScreenUpdate(tk);
-  console::WindowDescriptor& w = tk.window;
-  w.boxTitle = " Skeds and Reminders ";
-  w.boxTop = 1;
-  w.boxLeft = 1;
-  w.boxRows = 10;
-  w.boxCols = 44;
-  w.boxTextColour = 7;
-  console::DrawWindowFrame(tk);
+  console::DrawWindowFrame(tk, {" Skeds and Reminders ", 1, 1, 10, 44, 7});
+  const console::WindowDescriptor& w = tk.window;
   const platform::DateTime local = tk.clock.localNow();
   const std::vector<std::string> lines = SkedWindowLines(st.skedList, TwoDigits(local.hour) + TwoDigits(local.minute),
                                                          kWindowLines);

@@ -342,8 +342,7 @@ bool PickScpMatch(LoggerState& st) {
 void ToggleAutoScp(LoggerState& st) {
   console::Toolkit& tk = st.tk;
   ScpState& scp = st.scp;
-  console::ResetMessageLine(tk);
-  tk.print(" Auto Super Check Partial is ");
+  console::ShowMessage(tk, " Auto Super Check Partial is ");
   if (tk.settings.scpEnabled == 1) {
     tk.settings.scpEnabled = 0;
     scp.fileOpen = false;
@@ -356,9 +355,7 @@ void ToggleAutoScp(LoggerState& st) {
     if (!scp.fileOpen) {
       tk.print(std::string(40, ' '));
       Beep(tk);
-      console::ResetMessageLine(tk);
-      tk.print("Sorry, can't find " + std::string(kMasterDataFileName));
-      tk.pause(3000);
+      console::ShowMessage(tk, "Sorry, can't find " + std::string(kMasterDataFileName), 3000);
       ToggleAutoScp(st);
       return;
     }

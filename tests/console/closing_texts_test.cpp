@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/test_console.h"
+#include "platform/terminal/test_console.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "console/edition_texts.h"
-#include "platform/codepage.h"
+#include "platform/terminal/codepage.h"
 #include "platform/files.h"
 #include "tests/support/tmux_session.h"
 

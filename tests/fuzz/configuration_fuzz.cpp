@@ -8,9 +8,9 @@
 #include "console/configuration.h"
 #include "console/toolkit.h"
 #include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/test_console.h"
-#include "platform/tones.h"
+#include "platform/terminal/console.h"
+#include "platform/terminal/test_console.h"
+#include "platform/sound/tones.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);

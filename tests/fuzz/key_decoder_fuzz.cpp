@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "tests/fuzz/fuzz_target.h"
-#include "platform/key_decoder.h"
+#include "platform/terminal/key_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

@@ -1,4 +1,4 @@
-#include "platform/codepage.h"
+#include "platform/terminal/codepage.h"
 
 #include <gtest/gtest.h>
 

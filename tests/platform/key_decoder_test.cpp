@@ -1,11 +1,11 @@
-#include "platform/key_decoder.h"
+#include "platform/terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/codepage.h"
-#include "platform/us_keyboard.h"
+#include "platform/terminal/codepage.h"
+#include "platform/terminal/us_keyboard.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "platform/serial.h"
+#include "platform/ports/serial.h"
 
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
-#include "platform/pseudo_terminal.h"
+#include "platform/ports/pseudo_terminal.h"
 
 namespace {
 

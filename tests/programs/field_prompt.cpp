@@ -7,9 +7,9 @@
 
 #include "console/field/field_input.h"
 #include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/terminal_console.h"
-#include "platform/tones.h"
+#include "platform/terminal/console.h"
+#include "platform/terminal/terminal_console.h"
+#include "platform/sound/tones.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/serial.h"
+#include "platform/ports/serial.h"
 #include "radio/cw_keyer.h"
 #include "radio/cw_timing.h"
-#include "platform/console.h"
-#include "platform/tones.h"
-#include "tests/logger/startup_screen_fixture.h"
+#include "platform/terminal/console.h"
+#include "platform/sound/tones.h"
+#include "tests/logger/support/startup_screen_fixture.h"
 
 namespace testing_support {
 

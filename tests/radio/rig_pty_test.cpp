@@ -17,8 +17,8 @@
 #include <thread>
 
 #include "console/configuration.h"
-#include "platform/pseudo_terminal.h"
-#include "platform/serial.h"
+#include "platform/ports/pseudo_terminal.h"
+#include "platform/ports/serial.h"
 #include "radio/rig/rig_control.h"
 #include "radio/rig/serial_cat_channels.h"
 #include "radio/serial_channels.h"

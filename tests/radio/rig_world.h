@@ -11,7 +11,7 @@
 #include "radio/rig/rig_control.h"
 #include "tests/support/rig_emulators.h"
 #include "tests/support/temp_dir.h"
-#include "tests/logger/startup_screen_fixture.h"
+#include "tests/logger/support/startup_screen_fixture.h"
 
 namespace testing_support {
 

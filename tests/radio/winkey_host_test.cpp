@@ -6,10 +6,10 @@
 
 #include "console/config_status_page.h"
 #include "console/configuration.h"
-#include "platform/console.h"
-#include "platform/serial.h"
-#include "platform/test_console.h"
-#include "platform/tones.h"
+#include "platform/terminal/console.h"
+#include "platform/ports/serial.h"
+#include "platform/terminal/test_console.h"
+#include "platform/sound/tones.h"
 #include "radio/cw_keyer.h"
 #include "tests/support/winkey_emulator.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/pseudo_terminal.h"
+#include "platform/ports/pseudo_terminal.h"
 
 namespace testing_support {
 

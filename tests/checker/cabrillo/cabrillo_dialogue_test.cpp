@@ -11,7 +11,7 @@
 #include "checker/loader/contest_loader.h"
 #include "console/program_end.h"
 #include "platform/files.h"
-#include "platform/test_console.h"
+#include "platform/terminal/test_console.h"
 #include "tests/checker/checker_world.h"
 #include "tests/console/field/field_keys.h"
 

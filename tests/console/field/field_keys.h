@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "console/field/field_args.h"
-#include "platform/console.h"
-#include "platform/test_console.h"
+#include "platform/terminal/console.h"
+#include "platform/terminal/test_console.h"
 
 namespace testing_support::keys {
 

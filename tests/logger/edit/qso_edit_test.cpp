@@ -7,7 +7,7 @@
 #include "contest/audit_trail.h"
 #include "logger/log/qso_points.h"
 #include "refdata/country_lookup.h"
-#include "tests/logger/logging_world.h"
+#include "tests/logger/support/logging_world.h"
 
 namespace {
 

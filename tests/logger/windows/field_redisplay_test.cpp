@@ -5,9 +5,9 @@
 #include "logger/logger_state.h"
 #include "logger/windows/logging_hooks.h"
 #include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/test_console.h"
-#include "platform/tones.h"
+#include "platform/terminal/console.h"
+#include "platform/terminal/test_console.h"
+#include "platform/sound/tones.h"
 
 namespace {
 

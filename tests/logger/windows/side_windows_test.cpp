@@ -4,7 +4,7 @@
 
 #include "logger/windows/logging_hooks.h"
 #include "logger/windows/side_window_text.h"
-#include "tests/logger/logging_world.h"
+#include "tests/logger/support/logging_world.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "logger/windows/logging_hooks.h"
 #include "logger/windows/summary_text.h"
-#include "platform/test_console.h"
-#include "tests/logger/logging_world.h"
+#include "platform/terminal/test_console.h"
+#include "tests/logger/support/logging_world.h"
 
 namespace {
 

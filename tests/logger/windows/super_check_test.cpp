@@ -6,7 +6,7 @@
 #include "logger/windows/logging_hooks.h"
 #include "platform/files.h"
 #include "refdata/master_data.h"
-#include "tests/logger/logging_world.h"
+#include "tests/logger/support/logging_world.h"
 #include "tests/support/run_program.h"
 
 namespace {

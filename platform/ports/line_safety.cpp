@@ -1,0 +1,10 @@
+#include "platform/ports/line_safety.h"
+
+namespace platform {
+
+void DropKeyAndPttLines() noexcept {
+  DropSerialLines();
+  DropParallelLines();
+}
+
+}  // namespace platform
