@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/terminal_console.h"
+#include "platform/terminal/terminal_console.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -8,7 +8,7 @@
 
 #include "console/field/field_call.h"
 #include "console/field/field_indicators.h"
-#include "platform/key_decoder.h"
+#include "platform/terminal/key_decoder.h"
 #include "tests/console/field/field_keys.h"
 #include "tests/support/test_world.h"
 
