@@ -785,6 +785,8 @@ void TakeLoadedDefaults(CheckerState& state) {
 
 void ShowFirstTimeHelp(CheckerState& state) {
   console::Toolkit& tk = state.tk;
+  // The menu still stands in the help area; its lines would show between these.
+  ClearCabrilloHelp(state);
   tk.color(14, tk.window.windowColour);
   tk.printAt(11, kLabelCol, "To move from one data item to another, use TAB, ENTER,");
   tk.printAt(12, kLabelCol, "or Down Arrow.  You can change direction with Up Arrow or Shift_Tab.");

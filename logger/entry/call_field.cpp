@@ -104,6 +104,8 @@ EntryStep WipeFromCallField(LoggerState& st) { return WipeQso(st, WithoutBlanks(
 void FinishQsoEditing(LoggerState& st) {
   console::Toolkit& tk = st.tk;
   DrawLogWindow(st);
+  // An edit can change the points, dupes and multipliers the rates divide.
+  DrawRateWindow(st);
   const int last = st.logTables.totalQsos;
   tk.lastCall = last > 0 ? Trim(get(st.logTables.qsoTable[static_cast<size_t>(last)], qso::kCallsign)) : "";
   tk.color(tk.deskColour, tk.deskColour);
@@ -276,8 +278,9 @@ constexpr CallKeyReply kCallKeyReplies[] = {
      }},
     {console::kKeyF7, console::kKeyF7,
      [](LoggerState& st, int) -> Reply {
+       // As the typed MEMO: the callsign field is entered afresh, status bar and all.
        EnterSkedFromCallField(st);
-       return std::nullopt;
+       return EntryStep::kCallField;
      }},
     {console::kKeyF8, console::kKeyF8,
      [](LoggerState& st, int) -> Reply {

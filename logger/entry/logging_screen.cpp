@@ -227,6 +227,7 @@ void RunMainLoopPass(LoggerState& st) {
     EditQso(st, n, step);
     st.qsoEdit.provinceCorrection = false;
     DrawLogWindow(st);
+    DrawRateWindow(st);
   }
   if (ls.firstPassDone) {
     console::ResetMessageLine(tk);

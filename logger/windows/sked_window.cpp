@@ -42,6 +42,9 @@ void ClearEntryLines(LoggerState& st) {
   tk.printAt(kEntryRow + 1, 1, std::string(80, ' '));
   tk.printAt(kEntryRow + 1, col, std::string(35, ' '));
   tk.fieldArgs.inputText.clear();
+  // The callsign field was blanked with the rest: it is drawn again even
+  // when its text was empty before and so has not changed.
+  tk.fieldInput.forceFieldRedraw = 1;
   console::ResetMessageLine(tk);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checker/checker_files.h"
+#include "checker/checker_menu.h"
 #include "checker/loader/contest_loader.h"
 #include "console/program_end.h"
 #include "platform/files.h"
@@ -198,6 +199,26 @@ TEST(CabrilloDialogue, EndAtTheContestNameWritesNothing) {
   EXPECT_FALSE(platform::FileExists(w.dir.file("ZQA19CW.LOG")));
   // A second run of the option offers the answers again, without the first-time help.
   EXPECT_TRUE(RunOption(w, {Type("Contest Name    : ", "END")}));
+}
+
+// The first-time help stands on the menu's screen: the menu's lines in the
+// help area are blanked, so that none of them shows between its words.
+TEST(CabrilloDialogue, TheFirstTimeHelpClearsTheMenuBehindIt) {
+  CheckerWorld w;
+  Load(w, "ZQA19CW");
+  DrawMainMenu(w.state);
+  auto helpRow = [](int row, const std::string& text) {
+    std::string line = "  " + text;
+    line.resize(74, ' ');
+    return Answer{row, 3, line, {}};
+  };
+  EXPECT_TRUE(RunOption(w, {
+                               helpRow(11, "To move from one data item to another, use TAB, ENTER,"),
+                               helpRow(12, "or Down Arrow.  You can change direction with Up Arrow or Shift_Tab."),
+                               helpRow(13, ""),
+                               PressAnyKey(14),
+                               Type("Contest Name    : ", "END"),
+                           }));
 }
 
 TEST(CabrilloDialogue, NoAtTheDeclarationEndsTheChecker) {

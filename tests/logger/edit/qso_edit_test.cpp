@@ -122,6 +122,22 @@ class HomeEntrantLog : public ::testing::Test {
   LoggingWorld w;
 };
 
+// The rate window's figures follow an edit at once, not only at the next
+// refresh of the clock: a correction that frees a dupe and brings a
+// three-point country changes both QSOs/Mult and Points/QSO.
+TEST_F(HomeEntrantLog, TheRateWindowShowsTheEditedScoreAtOnce) {
+  w.screen.checkpoint("before");
+  RetypeCall(w, 3, 5, "W1AW");
+  w.screen.checkpoint("after");
+  w.end();
+  ASSERT_EQ(w.runLogging(), LoggingWorld::kEnded);
+  EXPECT_EQ(w.screen.textAt("before", 20, 55, 16), "QSOs/Mult    1.0");
+  EXPECT_EQ(w.screen.textAt("before", 21, 55, 16), "Points/QSO   2.0");
+  // W1AW 3 points, DL1ABC and the freed F5XYZ 2 each, over three countries.
+  EXPECT_EQ(w.screen.textAt("after", 20, 55, 16), "QSOs/Mult    1.0");
+  EXPECT_EQ(w.screen.textAt("after", 21, 55, 16), "Points/QSO   2.3");
+}
+
 TEST_F(HomeEntrantLog, CallCorrectionsRemarkTheDupesAndMultipliersOfLaterQsos) {
   const std::string de = CountryText(w, "DL1ABC"), fr = CountryText(w, "F5XYZ"), gb = CountryText(w, "G4ABC");
   RetypeCall(w, 1, 6, "G4ABC");

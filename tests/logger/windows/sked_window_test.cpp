@@ -113,4 +113,27 @@ TEST(Skeds, MinusCancelsTheEntryAndTheWindowThatWouldFollow) {
   EXPECT_EQ(w.screen.rowAt("cancelled", 1).find("Skeds"), std::string::npos);
 }
 
+// The sked entry blanks the entry line and the row below it: the empty
+// callsign field and the status bar come back after it, whether the entry
+// was started by F7 or by the typed command.
+TEST(Skeds, TheEntryLineComesBackAfterASked) {
+  for (const bool byKey : {true, false}) {
+    LoggingWorld w(19);
+    w.load();
+    if (byKey) {
+      w.screen.extended(65);
+    } else {
+      w.line("M");
+    }
+    w.line("1000");
+    w.line("ON4XX 3.720");
+    w.screen.checkpoint("after");
+    w.end();
+    ASSERT_EQ(w.runLogging(), LoggingWorld::kEnded);
+    EXPECT_EQ(w.dir.read("ZQA24.MMO"), "12:00 1000ON4XX 3.720\r\n");
+    EXPECT_EQ(w.screen.textAt("after", 23, 18, 12), "............") << (byKey ? "F7" : "M");
+    EXPECT_EQ(w.screen.textAt("after", 24, 18, 5), "OVRCW") << (byKey ? "F7" : "M");
+  }
+}
+
 }  // namespace
