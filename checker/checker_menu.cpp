@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "checker/checker_files.h"
+#include "checker/checker_locks.h"
 #include "checker/checker_screen.h"
 #include "checker/loader/contest_loader.h"
 #include "checker/loader/contest_reader.h"
@@ -104,11 +105,7 @@ void ReportContestFileMissing(CheckerState& state, const std::string& name) {
 }
 
 void ReportContestFileInUse(CheckerState& state, const std::string& fileName) {
-  ClearMessageLine(state);
-  // The first line fits the message line; the name is asked again.
-  state.tk.print(contest::FileInUseLines(fileName).first);
-  state.tk.pause(3000);
-  ClearMessageLine(state);
+  ShowFileInUse(state, fileName);
   state.tk.color(15, state.tk.window.windowColour);
   WindowPrintAt(state, kNameRow, 17, std::string(10, ' '));
 }
@@ -142,8 +139,7 @@ void AskContestFile(CheckerState& state) {
       continue;
     }
     // A logger that still has the contest open is still writing it.
-    if (auto refused = contest::LockContestFiles(state.locks, state.workDir, state.files.all, state.files.aud,
-                                                 platform::LockKind::kShared)) {
+    if (auto refused = LockCheckerFiles(state, platform::LockKind::kShared)) {
       ReportContestFileInUse(state, *refused);
       continue;
     }

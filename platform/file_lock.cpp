@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,19 @@ int Operation(LockKind kind) { return (kind == LockKind::kExclusive ? LOCK_EX : 
 LockResult LockError(int error) {
   return error == EWOULDBLOCK || error == EAGAIN ? LockResult::kBusy : LockResult::kIoError;
 }
+
+// Whether `fd` is still the file named `path`. A program that rewrites the
+// file renames a new one over it while holding the old one's lock; a lock
+// taken on the old one after that guards nothing.
+bool StillNamed(int fd, const std::string& path) {
+  struct stat opened{}, named{};
+  return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+         opened.st_ino == named.st_ino;
+}
+
+// Replacements in a row before the lock is given up as busy: another
+// program rewriting the file that often is using it.
+constexpr int kReplacedTries = 3;
 
 }  // namespace
 
@@ -47,19 +61,26 @@ LockResult FileLock::acquire(const std::string& path, LockKind kind) {
     return LockError(error);
   }
   release();
-  // Read-only is enough for either kind of lock, and opens a file this
-  // program may only read.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? LockResult::kNotFound : LockResult::kIoError;
-  if (::flock(fd, Operation(kind)) != 0) {
-    int error = errno;
-    ::close(fd);
-    return LockError(error);
+  for (int attempt = 0; attempt < kReplacedTries; ++attempt) {
+    // Read-only is enough for either kind of lock, and opens a file this
+    // program may only read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? LockResult::kNotFound : LockResult::kIoError;
+    if (::flock(fd, Operation(kind)) != 0) {
+      int error = errno;
+      ::close(fd);
+      return LockError(error);
+    }
+    if (!StillNamed(fd, path)) {
+      ::close(fd);
+      continue;
+    }
+    fd_ = fd;
+    kind_ = kind;
+    path_ = path;
+    return LockResult::kOk;
   }
-  fd_ = fd;
-  kind_ = kind;
-  path_ = path;
-  return LockResult::kOk;
+  return LockResult::kBusy;
 }
 
 void FileLock::release() {

@@ -28,10 +28,15 @@ class FileLock {
 
   // Locks the file at `path` (which must exist) without waiting. A lock
   // already held on the same path changes to `kind`; one on another path is
-  // given up first. A file replaced through a rename is a new file: lock it
-  // again after such a rewrite.
+  // given up first. The lock is on the file that stands at `path` once it is
+  // taken: a file replaced through a rename while it was being locked is
+  // locked anew. A file replaced later is a new file; ReplaceLockedFile
+  // rewrites a file without letting go of it.
   LockResult acquire(const std::string& path, LockKind kind);
   void release();
+
+  // The locked file has been renamed to `path`: the lock goes with it.
+  void renamedTo(const std::string& path) { path_ = path; }
 
   bool held() const { return fd_ >= 0; }
   LockKind kind() const { return kind_; }

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/file_lock.h"
+
 namespace platform {
 
 namespace {
@@ -143,6 +145,24 @@ FileResult WriteFileAtomic(const std::string& path, std::string_view bytes, Rena
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return ResultOf(Failure());
   return FinishThroughRename(SystemFileBackend(), fd, tmp, path, bytes, renameStep);
+}
+
+FileResult ReplaceLockedFile(const std::string& path, std::string_view bytes, FileLock& lock, FileBackend& backend) {
+  if (!lock.held() || lock.kind() != LockKind::kExclusive || lock.path() != path) return FileResult::kIoError;
+  std::string tmp = path + ".tmp~";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return ResultOf(Failure());
+  FileLock fresh;
+  if (fresh.acquire(tmp, LockKind::kExclusive) != LockResult::kOk) {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return FileResult::kIoError;
+  }
+  FileResult result = FinishThroughRename(backend, fd, tmp, path, bytes, ::rename);
+  if (result != FileResult::kOk) return result;  // the old file and its lock stand as they were
+  fresh.renamedTo(path);
+  lock = std::move(fresh);  // lets go of the old file, now nameless
+  return FileResult::kOk;
 }
 
 FileResult AppendDurable(const std::string& path, std::string_view bytes, FileBackend& backend) {

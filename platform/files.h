@@ -54,6 +54,15 @@ using RenameFunction = int (*)(const char* from, const char* to);
 // nullptr means the system rename.
 FileResult WriteFileAtomic(const std::string& path, std::string_view bytes, RenameFunction renameStep);
 
+class FileLock;
+
+// WriteFileAtomic for a file that `lock` holds exclusively (kIoError when it
+// does not). The new file is locked before it is renamed into place, and
+// `lock` then holds it: at no moment does a file of that name stand unlocked
+// for another program to take.
+FileResult ReplaceLockedFile(const std::string& path, std::string_view bytes, FileLock& lock,
+                             FileBackend& backend = SystemFileBackend());
+
 // Appends `bytes` in a single write and flushes it to disk. When any of it
 // cannot be written or flushed, the file is cut back to its old length (and
 // flushed again), and a file this call created is removed: the file never

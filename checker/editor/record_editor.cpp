@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "checker/checker_locks.h"
 #include "checker/checker_menu.h"
 #include "checker/checker_screen.h"
 #include "checker/loader/contest_reader.h"
@@ -248,10 +249,13 @@ bool EditAllFile(CheckerState& state) {
   console::Toolkit& tk = state.tk;
   const int recordLength = state.log.recordLength;
   const std::string path = ContestFilePath(state);
+  // Held from before the file is looked at until its last record is back.
+  if (!TakeFilesForWriting(state)) return false;
   std::optional<std::string> bytes = platform::ReadWholeFile(path);
   // Records are rewritten at fixed offsets: a file with a line of another
   // length would be overwritten across its records.
   if (!bytes || !HasFixedLengthRecords(*bytes, recordLength)) {
+    ReturnFilesToReading(state);
     Beep(state);
     ClearMessageLine(state);
     tk.print(state.files.all + " has lines not of" + console::JoinedNumber(recordLength) + " characters");
@@ -319,6 +323,7 @@ bool EditAllFile(CheckerState& state) {
   DrawCheckerTitle(state);
   DrawMainMenu(state);
   WriteBack(e);
+  ReturnFilesToReading(state);
   if (e.writeFailed) {
     Beep(state);
     ClearMessageLine(state);

@@ -101,45 +101,28 @@ constexpr FileRefusal kForeignFile{12, 1, "This is not an QM, QMK, or QMT contes
   console::EndProgramWithError(state.tk, text, console::kAlreadyHeld);
 }
 
-[[noreturn]] void ReportInvalidBand(CheckerState& state) {
+[[noreturn]] void ReportInvalidBand(CheckerState& state, int qsoCount) {
   console::Toolkit& tk = state.tk;
   Beep(state);
   ClearMessageLine(state);
-  const std::string text =
-      "Invalid Band No. when loading QSOs at QSO serial" + console::JoinedNumber(state.log.qsoCount);
+  const std::string text = "Invalid Band No. when loading QSOs at QSO serial" + console::JoinedNumber(qsoCount);
   tk.print(text);
   tk.pause(6000);
   ClearScreen(state, 7, 0);
   console::EndProgramWithError(tk, state.files.all + ": " + text, console::kAlreadyHeld);
 }
 
-void ShowQsoCount(CheckerState& state) {
+void ShowQsoCount(CheckerState& state, int qsoCount) {
   state.tk.color(14, state.tk.window.windowColour);
-  WindowPrintAt(state, kCountRow, kCountCol, console::StandaloneNumber(state.log.qsoCount));
+  WindowPrintAt(state, kCountRow, kCountCol, console::StandaloneNumber(qsoCount));
 }
 
-void ReportCallToEdit(CheckerState& state, const std::string& record) {
+void ReportCallToEdit(CheckerState& state, const std::string& record, int qsoCount) {
   ClearMessageLine(state);
   state.tk.print("Edit this call - " + GetField(state.log.layout, record, QsoField::Call) + "  QSO" +
-                 console::JoinedNumber(state.log.qsoCount));
+                 console::JoinedNumber(qsoCount));
   Beep(state);
   state.tk.pause(5000);
-}
-
-void FindOwnStation(CheckerState& state) {
-  LoadedLog& log = state.log;
-  log.ownCountry = 0;
-  log.ownPrefix.clear();
-  log.ukStation = false;
-  if (state.countries.prefixCount() > 0 && !log.header.stationCall.empty()) {
-    log.ownCountry =
-        refdata::LookupCallCountry(state.countries.prefixTable, log.header.stationCall, log.header.contestType)
-            .country;
-    ParseCheckerCountryEntry(log, state.countries, log.ownCountry);
-    if (log.ownCountry > 0) log.ownPrefix = log.current.prefix;
-  }
-  log.ukStation = log.ownPrefix.starts_with("G");
-  if (log.header.contestType == kTypeCq160) log.ownState = log.header.contestWord8.substr(0, 3);
 }
 
 void CountQtcs(CheckerState& state) {
@@ -166,6 +149,77 @@ void AdjustLayoutToType(LoadedLog& log) {
   if (type == kTypeSprint) log.layout.fields[static_cast<int>(QsoField::SerialReceived)].col = kSprintSerialColumn;
 }
 
+void FindOwnStation(LoadedLog& log, const CheckerCountryTables& countries) {
+  log.ownCountry = 0;
+  log.ownPrefix.clear();
+  log.ukStation = false;
+  if (countries.prefixCount() > 0 && !log.header.stationCall.empty()) {
+    log.ownCountry =
+        refdata::LookupCallCountry(countries.prefixTable, log.header.stationCall, log.header.contestType).country;
+    ParseCheckerCountryEntry(log, countries, log.ownCountry);
+    if (log.ownCountry > 0) log.ownPrefix = log.current.prefix;
+  }
+  log.ukStation = log.ownPrefix.starts_with("G");
+  if (log.header.contestType == kTypeCq160) log.ownState = log.header.contestWord8.substr(0, 3);
+}
+
+ContestFileCheck CheckContestFile(std::string_view bytes, const StationData& station, LoadedLog& log) {
+  ContestFileCheck check;
+  std::vector<std::string> lines = SplitLines(bytes);
+  log.layout = LayoutForFirstLine(lines.empty() ? std::string_view{} : std::string_view(lines.front()));
+  log.recordLength = log.layout.recordLength;
+
+  if (int shortLine = FindShortLine(lines, log.recordLength)) {
+    check.verdict = FileVerdict::ShortLine;
+    check.lineNumber = shortLine;
+    check.line = lines[static_cast<size_t>(shortLine - 1)];
+    return check;
+  }
+  // A file without its twelve header records was not written by a logger of
+  // the family.
+  if (lines.size() < static_cast<size_t>(kHeaderRecords)) {
+    check.verdict = FileVerdict::NotOurs;
+    return check;
+  }
+
+  log.qsoTable.reserve(std::min(lines.size() - kHeaderRecords, static_cast<size_t>(kMaxQsos)));
+  check.reader.emplace(std::move(lines), log.recordLength);
+  std::vector<std::string> header(kHeaderRecords);
+  for (std::string& record : header) check.reader->ReadContestRecord(record);
+  log.header = ReadHeaderValues(header, station);
+  log.headerRecords = header;
+  SetHeaderFlags(log.header, log.flags);
+  AdjustLayoutToType(log);
+  ChooseMultiplierSources(log);
+  switch (JudgeContestType(log.header.contestType)) {
+    case TypeVerdict::Accepted: break;
+    case TypeVerdict::Iota: check.verdict = FileVerdict::Iota; break;
+    case TypeVerdict::NotOurs: check.verdict = FileVerdict::NotOurs; break;
+  }
+  return check;
+}
+
+std::vector<QsoPassEvent> AccountQsoRecords(LoadedLog& log, const CheckerCountryTables& countries,
+                                            ContestFileReader& reader) {
+  std::vector<QsoPassEvent> events;
+  std::string record;
+  log.qsoSourceLines.clear();
+  while (reader.ReadContestRecord(record)) {
+    int before = log.qsoCount;
+    RecordOutcome outcome = AccountRecord(log, countries, record);
+    if (log.qsoCount != before) log.qsoSourceLines.push_back(reader.lineNumber());
+    if (outcome.taken && log.qsoCount != before && log.qsoCount % kProgressEvery == 0) {
+      events.push_back({QsoPassEvent::Kind::Progress, {}, log.qsoCount});
+    }
+    if (outcome.editCall) events.push_back({QsoPassEvent::Kind::EditCall, record, log.qsoCount});
+    if (outcome.invalidBand) {
+      events.push_back({QsoPassEvent::Kind::InvalidBand, record, log.qsoCount});
+      break;
+    }
+  }
+  return events;
+}
+
 void LoadContestFile(CheckerState& state) {
   LoadedLog& log = state.log;
   if (log.loaded && !log.fileChanged) return;
@@ -174,54 +228,33 @@ void LoadContestFile(CheckerState& state) {
 
   std::optional<std::string> bytes = platform::ReadWholeFile(ContestFilePath(state));
   if (!bytes) ReportUnreadableFile(state);
-  std::vector<std::string> lines = SplitLines(*bytes);
-  log.layout = LayoutForFirstLine(lines.empty() ? std::string_view{} : std::string_view(lines.front()));
-  log.recordLength = log.layout.recordLength;
-
-  if (int shortLine = FindShortLine(lines, log.recordLength)) {
-    ReportLengthError(state, shortLine, lines[static_cast<size_t>(shortLine - 1)]);
-  }
-  // A file without its twelve header records was not written by a logger of
-  // the family.
-  if (lines.size() < static_cast<size_t>(kHeaderRecords)) RefuseFile(state, kForeignFile);
-
-  log.qsoTable.reserve(std::min(lines.size() - kHeaderRecords, static_cast<size_t>(kMaxQsos)));
-  ContestFileReader reader(std::move(lines), log.recordLength);
-  std::vector<std::string> header(kHeaderRecords);
-  for (std::string& record : header) reader.ReadContestRecord(record);
-  log.header = ReadHeaderValues(header, state.station);
-  log.headerRecords = header;
-  SetHeaderFlags(log.header, log.flags);
-  AdjustLayoutToType(log);
-  ChooseMultiplierSources(log);
+  ContestFileCheck check = CheckContestFile(*bytes, state.station, log);
   // A file of another program is refused before its country file is looked
   // for: the operator is told what is wrong, not what is missing.
-  switch (JudgeContestType(log.header.contestType)) {
-    case TypeVerdict::Accepted: break;
-    case TypeVerdict::Iota: RefuseFile(state, kIotaLog);
-    case TypeVerdict::NotOurs: RefuseFile(state, kForeignFile);
+  switch (check.verdict) {
+    case FileVerdict::Accepted: break;
+    case FileVerdict::ShortLine: ReportLengthError(state, check.lineNumber, check.line);
+    case FileVerdict::Iota: RefuseFile(state, kIotaLog);
+    case FileVerdict::NotOurs: RefuseFile(state, kForeignFile);
   }
   LoadCheckerCountryFile(state);
-  FindOwnStation(state);
+  FindOwnStation(log, state.countries);
 
   ClearMessageLine(state);
   state.tk.print("Please wait - Calculating totals");
   state.tk.pause(1000);
-  std::string record;
-  log.qsoSourceLines.clear();
-  while (reader.ReadContestRecord(record)) {
-    int before = log.qsoCount;
-    RecordOutcome outcome = AccountRecord(log, state.countries, record);
-    if (log.qsoCount != before) log.qsoSourceLines.push_back(reader.lineNumber());
-    if (outcome.taken && log.qsoCount != before && log.qsoCount % kProgressEvery == 0) {
-      ShowQsoCount(state);
-      state.tk.pause(100);
+  for (const QsoPassEvent& event : AccountQsoRecords(log, state.countries, *check.reader)) {
+    switch (event.kind) {
+      case QsoPassEvent::Kind::Progress:
+        ShowQsoCount(state, event.qsoCount);
+        state.tk.pause(100);
+        break;
+      case QsoPassEvent::Kind::EditCall: ReportCallToEdit(state, event.record, event.qsoCount); break;
+      case QsoPassEvent::Kind::InvalidBand: ReportInvalidBand(state, event.qsoCount);
     }
-    if (outcome.editCall) ReportCallToEdit(state, record);
-    if (outcome.invalidBand) ReportInvalidBand(state);
   }
   CountQtcs(state);
-  ShowQsoCount(state);
+  ShowQsoCount(state, log.qsoCount);
   state.tk.pause(1000);
   FinishTotals(log);
   log.loaded = true;

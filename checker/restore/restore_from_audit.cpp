@@ -2,11 +2,13 @@
 
 #include <optional>
 
+#include "checker/checker_locks.h"
 #include "checker/checker_screen.h"
 #include "checker/checker_text.h"
 #include "checker/loader/contest_reader.h"
 #include "console/basic_text.h"
 #include "contest/contest_file.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 
 namespace checker {
@@ -36,6 +38,36 @@ bool CopiedWhole(const std::string& from, const std::string& to) {
   std::optional<long long> b = platform::FileSize(to);
   return a && b && *a == *b;
 }
+
+// The contest's files held exclusively for the rebuild, and shared again
+// once it is over, however it ends. A contest file that has gone is created
+// empty first, so that it is locked before it is written; it goes again when
+// nothing was written into it.
+class WritingLocks {
+ public:
+  WritingLocks(CheckerState& state, const std::string& allPath) : state_(state), allPath_(allPath) {
+    created_ = !platform::PathExists(allPath) &&
+               platform::CreateFileExclusive(allPath, "") == platform::FileResult::kOk;
+    taken_ = TakeFilesForWriting(state);
+  }
+  ~WritingLocks() {
+    if (created_ && !written_) static_cast<void>(platform::RemoveFile(allPath_));  // the empty stand-in only
+    if (taken_) ReturnFilesToReading(state_);
+  }
+  WritingLocks(const WritingLocks&) = delete;
+  WritingLocks& operator=(const WritingLocks&) = delete;
+
+  bool taken() const { return taken_; }
+  bool created() const { return created_; }
+  void written() { written_ = true; }
+
+ private:
+  CheckerState& state_;
+  std::string allPath_;
+  bool created_ = false;
+  bool taken_ = false;
+  bool written_ = false;
+};
 
 }  // namespace
 
@@ -83,6 +115,14 @@ std::string FreeOldBackupName(const CheckerState& state) {
 
 RestoreResult RestoreFromAudit(CheckerState& state) {
   console::Toolkit& tk = state.tk;
+  const CheckerFileSet& f = state.files;
+  const int recordLength = state.log.recordLength;
+  const std::string allPath = PathOf(state, f.all);
+  const std::string oldPath = PathOf(state, f.old);
+  // Held from before either file is read. A refusal does not use up the one
+  // run: the operator closes the other program and tries again.
+  WritingLocks locks(state, allPath);
+  if (!locks.taken()) return RestoreResult::InUse;
   ClearMessageLine(state);
   tk.pause(5);
   if (state.restoreDone) {
@@ -90,17 +130,13 @@ RestoreResult RestoreFromAudit(CheckerState& state) {
     return RestoreResult::AlreadyRun;
   }
   state.restoreDone = true;
-  const CheckerFileSet& f = state.files;
-  const int recordLength = state.log.recordLength;
-  const std::string allPath = PathOf(state, f.all);
-  const std::string oldPath = PathOf(state, f.old);
-
   std::optional<std::string> audit = platform::ReadWholeFile(PathOf(state, f.aud));
   if (!audit) {
     Tell(state, "Audit file " + f.aud + " not found", 3000, 1000);
     return RestoreResult::NoAuditFile;
   }
-  std::optional<std::string> contestBytes = platform::ReadWholeFile(allPath);
+  std::optional<std::string> contestBytes;
+  if (!locks.created()) contestBytes = platform::ReadWholeFile(allPath);
   long long contestLength = contestBytes ? static_cast<long long>(contestBytes->size()) : 0;
   if (contestLength > static_cast<long long>(audit->size()) + kHeaderRecords * (recordLength + 2)) {
     Tell(state, "Cannot continue - Audit file too small.", 5000, 500);
@@ -143,10 +179,12 @@ RestoreResult RestoreFromAudit(CheckerState& state) {
   ClearMessageLine(state);
   tk.print("Restoring " + f.all);
   tk.pause(5000);
-  if (platform::WriteFileAtomic(allPath, rebuilt.bytes) != platform::FileResult::kOk) {
+  // The rebuilt file is locked before it takes the old one's name.
+  if (platform::ReplaceLockedFile(allPath, rebuilt.bytes, state.locks.contestFile) != platform::FileResult::kOk) {
     Tell(state, "Cannot write " + f.all + " - nothing changed", 5000, 500);
     return RestoreResult::WriteFailed;
   }
+  locks.written();
   state.log.fileChanged = true;
   tk.pause(5);
   if (rebuilt.firstMissingQso > 0) {

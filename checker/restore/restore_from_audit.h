@@ -37,6 +37,7 @@ enum class RestoreResult {
   Restored,         // the whole trail was written
   RestoredToGap,    // written up to the first missing QSO, which was reported
   AlreadyRun,       // once per run of the program
+  InUse,            // another program has the contest open
   NoAuditFile,
   AuditTooSmall,
   AuditDamaged,

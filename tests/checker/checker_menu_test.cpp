@@ -9,6 +9,7 @@
 #include "checker/loader/contest_loader.h"
 #include "checker/station_data.h"
 #include "console/program_end.h"
+#include "contest/contest_lock.h"
 #include "platform/files.h"
 #include "tests/checker/checker_world.h"
 
@@ -96,6 +97,46 @@ TEST(CheckerNamePrompt, MissingFileAndUnsafeNamesAskAgain) {
   EXPECT_EQ(messages[0], "The contest file FIN cannot be found.");
   EXPECT_EQ(messages[1], "Use 1 to 8 letters, digits, _ or - only");
   EXPECT_EQ(w.state.files.contestName, "ZQA19");
+}
+
+// The checker reads a contest only beside other readers: a logger that has
+// it open is still writing it. The name is asked again, and goes through
+// once the logger has let go.
+TEST(CheckerNamePrompt, AContestALoggerHasOpenIsRefusedUntilItLetsGo) {
+  CheckerWorld w;
+  w.write("ZQA19.ALL", Fixture("ZQA19.ALL"));
+  contest::ContestFileLocks logger;
+  ASSERT_EQ(contest::LockContestFiles(logger, w.dir.path(), "ZQA19.ALL", "ZQA19.AUD", platform::LockKind::kExclusive),
+            std::nullopt);
+  std::vector<std::string> messages;
+  w.onPause = [&](int64_t ms) {
+    if (ms != 3000) return;
+    messages.push_back(w.seenRow(6).substr(30));
+    logger = contest::ContestFileLocks{};  // the operator closes the logger
+  };
+  w.world.screen.type("ZQA19");
+  w.world.screen.enter();
+  w.world.screen.enter();  // the refused name is still in the field
+  AskContestFile(w.state);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages[0], "ZQA19.ALL is open in another program.");
+  EXPECT_EQ(w.state.log.qsoCount, 5);
+  // Now the checker reads it, and a logger is refused in turn.
+  EXPECT_EQ(w.state.locks.contestFile.kind(), platform::LockKind::kShared);
+  EXPECT_EQ(contest::LockContestFiles(logger, w.dir.path(), "ZQA19.ALL", "ZQA19.AUD", platform::LockKind::kExclusive),
+            "ZQA19.ALL");
+}
+
+// A contest file whose name has another case on disk is read and locked
+// under that name.
+TEST(CheckerNamePrompt, AFileNamedInLowerCaseIsOpenedAndLocked) {
+  CheckerWorld w;
+  w.write("zqa19.all", Fixture("ZQA19.ALL"));
+  w.world.screen.type("ZQA19");
+  w.world.screen.enter();
+  AskContestFile(w.state);
+  EXPECT_EQ(w.state.log.qsoCount, 5);
+  EXPECT_TRUE(w.state.locks.contestFile.held());
 }
 
 TEST(CheckerNamePrompt, EndQuitsAtOnce) {

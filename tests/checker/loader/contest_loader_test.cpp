@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -239,13 +240,17 @@ TEST(ContestLoader, RefusedContestTypes) {
     CheckerWorld w;
     UseContest(w, "REFUSED", CheckerWorld::Lines(HeaderLines(c.type)));
     // The last screen clears the text: read it while the pause runs.
-    std::string shown;
+    std::string shown, countryFileMessage;
     w.onPause = [&](int64_t) {
       std::string now = w.seenText(c.row, c.col, static_cast<int>(c.text.size()));
       if (now == c.text) shown = now;
+      // No country file is in the directory: a refused type is told as
+      // such, never first as a country file that cannot be read.
+      if (w.seenRow(6).find(".CTY") != std::string::npos) countryFileMessage = w.seenRow(6);
     };
     EXPECT_EQ(EndCode(w), 1) << c.type;
     EXPECT_EQ(shown, c.text) << c.type;
+    EXPECT_EQ(countryFileMessage, "") << c.type;
   }
 }
 
@@ -277,6 +282,49 @@ TEST(ContestLoader, InvalidBandEndsTheLoad) {
   };
   EXPECT_EQ(EndCode(w), 1);
   EXPECT_NE(shown.find("Invalid Band No. when loading QSOs at QSO serial 1"), std::string::npos) << shown;
+}
+
+// The screen of a fatal end is gone once the terminal is given back: its
+// text goes to standard error, with the file it is about.
+TEST(ContestLoader, EveryFatalEndLeavesItsTextForStandardError) {
+  std::vector<std::string> shortQso = HeaderLines(19);
+  shortQso.push_back(Qso54('3', "QB1AA"));
+  shortQso.push_back("03QC2BB       15032412");
+  std::vector<std::string> shortHeader = HeaderLines(19);
+  shortHeader[4] = "Short header";
+  std::vector<std::string> badBand = HeaderLines(19);
+  badBand.push_back(Qso54('7', "QB1AA"));
+  struct Case {
+    std::string name;
+    std::optional<std::string> bytes;  // none: the file has gone
+    std::string key;                   // the answer a screen waits for
+    std::string errorText;
+  };
+  const Case cases[] = {
+      {"SHORT", CheckerWorld::Lines(shortQso), "n", "SHORT.ALL: Length of Record 14 is 22 characters - it should be 54"},
+      {"HDR", CheckerWorld::Lines(shortHeader), " ", "HDR.ALL: Length of Record 5 is 12 characters - it should be 54"},
+      {"IOTA", CheckerWorld::Lines(HeaderLines(16)), "", "IOTA.ALL: This is an IOTA Contest Log.  Please use QMRCHECK."},
+      {"OTHER", CheckerWorld::Lines(HeaderLines(21)), "", "OTHER.ALL: This is not an QM, QMK, or QMT contest file"},
+      {"EMPTY", "", "", "EMPTY.ALL: This is not an QM, QMK, or QMT contest file"},
+      {"GONE", std::nullopt, "", "The contest file GONE.ALL cannot be read."},
+      {"BAND", CheckerWorld::Lines(badBand), "", "BAND.ALL: Invalid Band No. when loading QSOs at QSO serial 1"},
+  };
+  for (const Case& c : cases) {
+    CheckerWorld w;
+    if (c.bytes) {
+      UseContest(w, c.name, *c.bytes);
+    } else {
+      w.state.files = BuildCheckerFileSet(c.name);
+    }
+    w.world.screen.type(c.key);
+    try {
+      LoadContestFile(w.state);
+      ADD_FAILURE() << c.name << ": the load did not end the program";
+    } catch (const console::ProgramEnd& end) {
+      EXPECT_EQ(end.exitCode, 1) << c.name;
+      EXPECT_EQ(end.errorText, c.errorText) << c.name;
+    }
+  }
 }
 
 TEST(ContestLoader, CallToEditIsShownAndCounted) {

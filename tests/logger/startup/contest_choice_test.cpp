@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "contest/contest_file.h"
+#include "platform/test_files.h"
 #include "tests/logger/support/startup_screen_fixture.h"
 #include "logger/shared_names.h"
 
@@ -175,6 +176,39 @@ TEST_F(ChooseContest, ContestTypeOtherThanOneOrTwoIsRefusedAndEndQuitsWithoutAFi
   EXPECT_TRUE(shown(25, 1, "    Enter 1 or 2 only, or END to quit.   "));
   EXPECT_FALSE(platform::FileExists(dir.file("ZQA24.ALL")));
   EXPECT_EQ(tones.calls.size(), 2u);  // one beep
+}
+
+// A valid name that cannot be created is never blamed on its characters.
+TEST(ChooseContestFaults, ANewFileThatCannotBeCreatedSaysWhy) {
+  struct Case {
+    const char* what;
+    bool directoryGone;  // root writes any directory whatever its mode: one that is not there cannot be written either
+    const char* why;
+  };
+  const Case cases[] = {
+      {"unwritable directory", true, "This directory cannot be written - check its permissions."},
+      {"full disk", false, "The disk is full."},
+  };
+  struct Run : ChooseContest {
+    void TestBody() override {}
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Run r;
+    if (c.directoryGone) r.st.workDir = r.dir.file("gone");
+    platform::FaultyFileBackend disk;
+    if (!c.directoryGone) disk.plan({platform::FileFault::kNoSpace, 1, 0, true});
+    r.st.tk.fileBackend = &disk;
+    r.screen.type("zqa24");
+    r.screen.enter();
+    r.screen.type("1");
+    r.screen.enter();
+    EXPECT_EQ(r.choose(), StartupScreen::kEnded);
+    EXPECT_TRUE(r.shown(12, 10, "Cannot create ZQA24.ALL"));
+    EXPECT_TRUE(r.shown(13, 10, c.why));
+    EXPECT_FALSE(r.shown(13, 10, "You've used an illegal character in its name."));
+    EXPECT_FALSE(platform::PathExists(r.dir.file("ZQA24.ALL")));
+  }
 }
 
 TEST_F(ChooseContest, CommandLineNameSkipsThePrompt) {

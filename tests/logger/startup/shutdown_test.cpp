@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "contest/audit_trail.h"
@@ -80,6 +82,27 @@ TEST(ShutDown, LogWithQsosAppendsTheShutdownLineBeforeTheClosingScreens) {
   // The QSO records themselves are untouched.
   EXPECT_EQ(contest::GetContestRecord(w.st.contest.contestFilePath, contest::QsoRecordNumber(2)),
             w.st.logTables.qsoTable[2]);
+}
+
+TEST(ShutDown, AFailedConfigurationSaveIsReadableBeforeTheClosingPrompt) {
+  CommandWorld w;
+  LoadLog(w, 0);
+  // A directory where QM.INI belongs: the save's rename cannot replace it.
+  ASSERT_EQ(::mkdir((w.st.workDir + "/QM.INI").c_str(), 0755), 0);
+  std::string row24, row25;
+  w.screen.type(" ");
+  w.screen.onFirstRead = [&] {  // the submission notes wait for their key
+    row24 = w.now(24, 1, 80);
+    row25 = w.now(25, 1, 80);
+  };
+  EXPECT_THROW(w.typed("END"), console::ProgramEnd);
+  const std::string message = console::kConfigSaveFailedText;
+  // The prompt has the message line to itself, with the warning above it.
+  const std::string prompt = "Press any key to close this window.";
+  const std::string promptRow = std::string(8, ' ') + prompt + std::string(80 - 8 - prompt.size(), ' ');
+  EXPECT_EQ(row24, message + std::string(80 - message.size(), ' '));
+  EXPECT_EQ(row25, promptRow);
+  EXPECT_EQ(w.now(25, 1, 80), promptRow);
 }
 
 TEST(ShutDown, TheReportLayoutRandomChangedIsSavedAsItWas) {
