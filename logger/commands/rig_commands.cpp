@@ -2,10 +2,7 @@
 // rig control held in the logger's state.
 #include "logger/commands/rig_commands.h"
 
-#include "console/field/field_args.h"
-
 #include "logger/logger_state.h"
-#include "logger/windows/logging_hooks.h"
 
 namespace logger {
 
@@ -17,18 +14,5 @@ void CloseKeyerAndCatChannels(LoggerState& st) { st.rig->closeKeyerAndCatChannel
 void MarkCatPortsClosed(LoggerState& st) { st.rig->markPortsClosed(); }
 void PollRig(LoggerState& st) { st.rig->poll(false); }
 void CloseAllPorts(LoggerState& st) { st.rig->closeAllPorts(); }
-
-bool RunRadioAction(LoggerState& st, int action) {
-  switch (action) {
-    case console::kKeyerOtherRadioQsy: st.rig->qsyOtherRadio(); return true;
-    case console::kKeyerOtherRadioFrequency: st.rig->takeOtherRadioFrequency(); return true;
-    case console::kKeyerSwitchRadio:
-      st.rig->switchRadio();
-      // " R1 " or " R2 " on the header line.
-      DrawHeaderLine(st);
-      return true;
-    default: return false;
-  }
-}
 
 }  // namespace logger

@@ -25,9 +25,5 @@ void MarkCatPortsClosed(LoggerState& st);
 void PollRig(LoggerState& st);
 // At the end of the program: every serial and parallel port closed.
 void CloseAllPorts(LoggerState& st);
-// The keyer actions of the radios: 88 tunes the other radio to this one's
-// frequency, 89 swaps the two radios' frequencies, 99 switches radios. True
-// when `action` was one of them.
-bool RunRadioAction(LoggerState& st, int action);
 
 }  // namespace logger

@@ -3,6 +3,7 @@
 #include "console/config_status_page.h"
 #include "console/console_services.h"
 #include "logger/commands/keyer_commands.h"
+#include "logger/commands/winkey_commands.h"
 #include "logger/entry/logging_screen.h"
 #include "logger/log/port_hooks.h"
 #include "logger/logger_state.h"
@@ -17,6 +18,9 @@ void LoggerRigHost::radioSwitched(bool temporary) {
   // A two-radio operation switches, acts and switches back: the keyer stays.
   if (!temporary) st_.keyer->radioSwitched();
 }
+
+void LoggerRigHost::closeKeyerPort() { st_.keyer->closeKeyerPort(); }
+void LoggerRigHost::initWinKey() { InitWinKey(st_); }
 
 bool LoggerRigHost::modeIsCw() const { return ModeIsCw(st_); }
 void LoggerRigHost::redrawStatusBar() { DrawStatusBar(st_); }

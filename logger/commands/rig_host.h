@@ -14,6 +14,8 @@ class LoggerRigHost : public radio::RigHost {
   void releaseKeyAndPtt() override;
   void resetLptDataPort() override;
   void radioSwitched(bool temporary) override;
+  void closeKeyerPort() override;
+  void initWinKey() override;
   bool modeIsCw() const override;
   void redrawStatusBar() override;
   void storeQuickMemory() override;

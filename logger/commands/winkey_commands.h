@@ -1,5 +1,5 @@
-// What typed commands, the settings prompts and the shutdown ask of the
-// WinKey host. The WinKey host completes these; until then they do nothing.
+// What typed commands, the settings prompts, the port set-up and the shutdown
+// ask of the WinKey host.
 #pragma once
 
 #include <string_view>
@@ -10,7 +10,7 @@ namespace logger {
 
 struct LoggerState;
 
-// WKINIT, and WINKEY after the switch: opens the keyer port and starts the
+// WKINIT, PORTS, and WINKEY after the switch: opens the keyer port and starts the
 // WinKey host mode.
 void InitWinKey(LoggerState& st);
 // WINKEY: QM_WINKEY between the own keyer and the WinKey.

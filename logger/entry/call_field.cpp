@@ -429,7 +429,6 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
       tk.printAt(25, 1, std::string(40, ' '));
       continue;
     }
-    if (RunRadioAction(st, action)) continue;
     if (action != console::kKeyerActionNone) {
       st.keyerLink.messageEndCode = 0;
       RunKeyerAction(st);

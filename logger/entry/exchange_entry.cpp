@@ -51,7 +51,7 @@ AfterInput AfterFieldInput(LoggerState& st) {
     return AfterInput::kAgain;
   }
   if (fi.keyerAction != 0) {
-    if (!RunRadioAction(st, fi.keyerAction)) RunKeyerAction(st);
+    RunKeyerAction(st);
     if (f.inputKeyCode > 999) return AfterInput::kWipe;
     return AfterInput::kAgain;
   }

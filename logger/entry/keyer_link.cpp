@@ -79,6 +79,59 @@ void EditFKeyMessage(LoggerState& st) {
   console::ResetMessageLine(tk);
 }
 
+void SendMessageAction(LoggerState& st) {
+  st.tk.fieldInput.winkeyBusy = 4;
+  SendKeyerMessage(st, st.tk.fieldArgs.inputKeyCode);
+}
+
+void EditMessageAction(LoggerState& st) {
+  console::Toolkit& tk = st.tk;
+  if (tk.fieldArgs.inputMode == "C" && tk.fieldArgs.inputText.empty()) {
+    EditFKeyMessage(st);
+    return;
+  }
+  tk.color(14, tk.deskColour);
+  tk.printAt(25, 2, "Valid only in empty callsign field.");
+  tk.pause(2500);
+  tk.printAt(25, 2, std::string(36, ' '));
+}
+
+void SlowToggleAction(LoggerState& st) { st.keyer->adjustSpeed(console::kKeyerSlowToggle); }
+// The caller wipes the QSO on a key code above 999.
+void WipeQsoAction(LoggerState& st) { st.tk.fieldArgs.inputKeyCode = 1000; }
+void WipeQsoAndRedrawAction(LoggerState& st) {
+  st.tk.fieldArgs.inputKeyCode = 1001;
+  st.tk.prevCallText = " ";
+}
+void QsyOtherRadioAction(LoggerState& st) { st.rig->qsyOtherRadio(); }
+void TakeOtherRadioFrequencyAction(LoggerState& st) { st.rig->takeOtherRadioFrequency(); }
+void SwitchRadioAction(LoggerState& st) {
+  st.rig->switchRadio();
+  // " R1 " or " R2 " on the header line.
+  DrawHeaderLine(st);
+}
+
+// What each keyer action does, wherever a field raised it: the callsign
+// field, the exchange fields and the QSO editor all come here. The speed
+// keys, QUIT, help and TUNE are the callsign field's own; other codes do
+// nothing.
+struct KeyerActionEntry {
+  int code;
+  void (*run)(LoggerState&);
+};
+
+constexpr KeyerActionEntry kKeyerActions[] = {
+    {console::kKeyerKeyboardMode, KeyboardMode},
+    {console::kKeyerSendMessage, SendMessageAction},
+    {console::kKeyerEditMessage, EditMessageAction},
+    {console::kKeyerSlowToggle, SlowToggleAction},
+    {console::kKeyerWipeQso, WipeQsoAction},
+    {console::kKeyerWipeQsoAndRedraw, WipeQsoAndRedrawAction},
+    {console::kKeyerOtherRadioQsy, QsyOtherRadioAction},
+    {console::kKeyerOtherRadioFrequency, TakeOtherRadioFrequencyAction},
+    {console::kKeyerSwitchRadio, SwitchRadioAction},
+};
+
 }  // namespace
 
 void DrawStatusBar(LoggerState& st) {
@@ -135,32 +188,12 @@ void SendKeyerMessage(LoggerState& st, int keyCode) {
 }
 
 void RunKeyerAction(LoggerState& st) {
-  console::Toolkit& tk = st.tk;
-  console::FieldInputState& fi = tk.fieldInput;
-  const int action = fi.keyerAction;
-  switch (action) {
-    case console::kKeyerKeyboardMode: KeyboardMode(st); break;
-    case console::kKeyerSendMessage:
-      fi.winkeyBusy = 4;
-      SendKeyerMessage(st, tk.fieldArgs.inputKeyCode);
+  console::FieldInputState& fi = st.tk.fieldInput;
+  for (const KeyerActionEntry& entry : kKeyerActions) {
+    if (entry.code == fi.keyerAction) {
+      entry.run(st);
       break;
-    case console::kKeyerEditMessage:
-      if (tk.fieldArgs.inputMode == "C" && tk.fieldArgs.inputText.empty()) {
-        EditFKeyMessage(st);
-      } else {
-        tk.color(14, tk.deskColour);
-        tk.printAt(25, 2, "Valid only in empty callsign field.");
-        tk.pause(2500);
-        tk.printAt(25, 2, std::string(36, ' '));
-      }
-      break;
-    case console::kKeyerSlowToggle: st.keyer->adjustSpeed(console::kKeyerSlowToggle); break;
-    case console::kKeyerWipeQso: tk.fieldArgs.inputKeyCode = 1000; break;
-    case console::kKeyerWipeQsoAndRedraw:
-      tk.fieldArgs.inputKeyCode = 1001;
-      tk.prevCallText = " ";
-      break;
-    default: break;
+    }
   }
   fi.keyerAction = 0;
 }

@@ -47,6 +47,8 @@ void RedisplayInputField(LoggerState& st);
 
 // Keyer, WinKey and rigs.
 void StartKeyerOnce(LoggerState& st);
+// The keyer action a field left in fieldInput.keyerAction, whichever field
+// raised it; the action is always reset to 0.
 void RunKeyerAction(LoggerState& st);
 void SendKeyerMessage(LoggerState& st, int keyCode);  // 104..111 = messages 1..8
 void AdjustKeyerSpeed(LoggerState& st);

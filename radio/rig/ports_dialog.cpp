@@ -296,6 +296,7 @@ void RigControl::listRigFiles() {
 
 void RigControl::runPortsSetup() {
   state.portsInteractive = 1;
+  host_.closeKeyerPort();
   if (channels_ != nullptr) {
     channels_->close(kKeyerChannel);
     channels_->close(kRig1Channel);
@@ -303,7 +304,6 @@ void RigControl::runPortsSetup() {
   }
   tk_.pause(5);
   state.rigPortsOpened = false;
-  host_.reopenKeyer();
   console::ShowDialogBackdrop(tk_);
   askPortSettings();
   host_.showConfigStatus();

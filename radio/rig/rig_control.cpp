@@ -358,6 +358,7 @@ void RigControl::closeCatChannelInUse() {
 }
 
 void RigControl::closeKeyerAndCatChannels() {
+  host_.closeKeyerPort();
   if (channels_ == nullptr) return;
   const console::Settings& s = tk_.settings;
   channels_->close(s.keyerChannel);

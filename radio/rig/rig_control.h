@@ -24,8 +24,10 @@ class RigHost {
   // The active radio changed: the keyer follows it unless the switch is a
   // temporary one of the two-radio operations.
   virtual void radioSwitched(bool /*temporary*/) {}
-  // The keyer port opened again after the port dialog, and the WinKey set up.
-  virtual void reopenKeyer() {}
+  // The keyer lets go of its port (key and PTT released first), so that its
+  // next message opens the port again with the settings then in force.
+  virtual void closeKeyerPort() {}
+  // The WinKey start-up on the keyer port, after the port dialog.
   virtual void initWinKey() {}
   virtual bool modeIsCw() const { return false; }
   virtual void redrawStatusBar() {}

@@ -290,27 +290,55 @@ TEST(SwitchRadio, NeedsBothRigPorts) {
   EXPECT_TRUE(world.host.calls.empty());
 }
 
+// The shipped Kenwood file with its line n (1-based) replaced, or with the
+// file ending before it.
+std::string Ts2000With(size_t n, const char* line) {
+  const std::string shipped = platform::ReadWholeFile(std::string(QMT_SOURCE_DIR) + "/data/TS2000.QM").value_or("");
+  std::string out;
+  size_t at = 0;
+  for (size_t i = 1; at < shipped.size(); ++i) {
+    size_t end = shipped.find('\n', at);
+    end = end == std::string::npos ? shipped.size() : end + 1;
+    if (i == n) {
+      if (!line) break;
+      out += std::string(line) + "\n";
+    } else {
+      out += shipped.substr(at, end - at);
+    }
+    at = end;
+  }
+  return out;
+}
+
 TEST(LoadRigParameterFiles, MissingCorruptOrUnsafeFilesAreRefused) {
   struct Case {
     const char* model;
-    const char* text;  // nullptr: no file
+    std::string text;  // empty: no file
     int row;
     const char* shown;
+    const char* offendingLine;  // row 24 after a corrupt line; nullptr: not looked at
   };
   const Case cases[] = {
-      {"GONE", nullptr, 15, "GONE not found "},
-      {"SHORT", "K:\r\n", 25, " QM Rig Parameter file corrupt at line  2 - no rig control link possible "},
-      {"../TS2000", nullptr, 15, "../TS2000 not found "},
+      {"GONE", "", 15, "GONE not found ", nullptr},
+      {"SHORT", "K:\r\n", 25, " QM Rig Parameter file corrupt at line  2 - no rig control link possible ", nullptr},
+      {"LINES19", Ts2000With(20, nullptr), 25,
+       " QM Rig Parameter file corrupt at line  20 - no rig control link possible ", nullptr},
+      {"BADBYTE", Ts2000With(3, "070065300          : poll 1"), 25,
+       " QM Rig Parameter file corrupt at line  3 - no rig control link possible ", " 070065300          : poll 1"},
+      {"../TS2000", "", 15, "../TS2000 not found ", nullptr},
   };
   for (const Case& c : cases) {
     RigWorld world;
     world.tk.window.boxTop = 5;
-    if (c.text) world.dir.write(std::string(c.model) + ".QM", c.text);
+    if (!c.text.empty()) world.dir.write(std::string(c.model) + ".QM", c.text);
     world.tk.settings.rig1Port = 3;
     world.tk.settings.radio1File = c.model;
     EXPECT_FALSE(world.rig.loadRigParameterFiles()) << c.model;
     EXPECT_TRUE(world.screen.everShown(c.row, c.row == 25 ? 1 : 24, c.shown)) << c.model << "\n"
                                                                                << world.screen.rowText(c.row);
+    if (c.offendingLine) {
+      EXPECT_TRUE(world.screen.everShown(24, 1, c.offendingLine)) << c.model;
+    }
   }
 }
 
