@@ -1,15 +1,17 @@
-// What both programs' entries share: the terminal, the clock and the tones of a
-// real run, and the terminal given back however the run ends. `run` builds the
-// program state over them and runs the program; the exit code is EndProgram's,
-// or 1 when the run failed.
+// What both programs' entries share: the terminal, the clock and the tones (on
+// the sound output) of a real run, and the terminal given back however the
+// run ends. `run` builds the program state over them and runs the program;
+// the exit code is EndProgram's, or 1 when the run failed.
 #pragma once
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "console/program_end.h"
 #include "platform/clock.h"
 #include "platform/terminal/console.h"
+#include "platform/sound/sound.h"
 #include "platform/terminal/terminal_console.h"
 #include "platform/sound/tones.h"
 
@@ -21,7 +23,9 @@ int RunTerminalProgram(const char* programName, Run run) {
     platform::TerminalConsoleBackend terminal;
     platform::Console console(terminal);
     platform::SystemClock clock;
-    platform::BellTones tones(clock, [&terminal] { terminal.bell(); });
+    // The tones sound on the system's sound output, the bell where none opens.
+    std::unique_ptr<platform::Sound> sound = platform::MakeSystemSound();
+    platform::SoundTones tones(clock, *sound, [&terminal] { terminal.bell(); });
     try {
       run(console, clock, tones);
     } catch (const ProgramEnd& end) {

@@ -31,6 +31,7 @@
 #include "radio/keyer.h"
 #include "radio/rig/rig_control.h"
 #include "radio/rig/serial_cat_channels.h"
+#include "radio/status_bar.h"
 
 namespace logger {
 
@@ -103,6 +104,8 @@ struct LoggerState {
   struct KeyerLink {
     std::string lastCallFieldText;
     int messageEndCode = 0;
+    bool callSent = false;  // the last message carried the call and was keyed
+    radio::StatusBarFlags statusBar;
   } keyerLink;
   // The own keyer and the WinKey host on the devices; `keyer` is the one the
   // logger talks to, the own keyer unless a test puts a fake in its place.

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   return console::RunTerminalProgram(
       "qmt", [&](platform::Console& console, platform::Clock& clock, platform::Tones& tones) {
         logger::LoggerState state(console, clock, tones);
-        state.devices.useSystemDevices();
+        state.devices.useSystemDevices(tones.soundOutput());
         state.commandLine = commandLine;
         logger::RunLogger(state);
       });

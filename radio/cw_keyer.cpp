@@ -1,6 +1,7 @@
 #include "radio/cw_keyer.h"
 
 #include <cmath>
+#include <utility>
 
 #include "console/console_services.h"
 #include "platform/files.h"
@@ -290,6 +291,7 @@ void CwKeyer::openKeyerPort() {
     tk_.pause(100);
   };
   auto pttLead = [&] {
+    if (std::exchange(state.skipPttLead, 0) == 1) return;
     if (winkeyOn() || s.pttEnabled == 0 || state.keyLineMuted == 1) return;
     waitUnits(static_cast<int64_t>(s.wpm) * timing.markUnits * s.pttLeadMs / 1000, false);
     endTiming();
@@ -479,6 +481,7 @@ MessageResult CwKeyer::sendExpanded(ExpandedMessage expanded, bool fromKeyboardM
   bool echoBitCleared = false;
   MessageResult result;
   result.sent = true;
+  result.callSent = state.callEndPos > 0 && fi.f12Pressed != 1;
   for (state.sendIndex = 1; state.sendIndex <= static_cast<int>(state.message.size()); ++state.sendIndex) {
     if (state.callEndPos > 0 && state.sendIndex > state.callEndPos) {
       state.typeAheadOn = 0;
@@ -520,6 +523,7 @@ MessageResult CwKeyer::sendExpanded(ExpandedMessage expanded, bool fromKeyboardM
     tk_.fieldArgs.inputText = tk_.enteredCall;
   }
   fi.f12Pressed = 0;
+  state.skipPttLead = 0;
   result.endCode = state.messageEndCode;
   return result;
 }
@@ -550,7 +554,7 @@ void CwKeyer::playVoiceMessage(int keyCode, const std::string& workDir) {
   }
 }
 
-void CwKeyer::keyboardMode(const std::function<MacroValues()>& valuesFor) {
+void CwKeyer::keyboardMode(const std::function<MacroValues()>& valuesFor, bool dupeShown) {
   console::Settings& s = tk_.settings;
   console::FieldInputState& fi = tk_.fieldInput;
   fi.keyboardModeOn = 1;
@@ -566,7 +570,7 @@ void CwKeyer::keyboardMode(const std::function<MacroValues()>& valuesFor) {
     tk_.locate(24, 36);
   };
   drawHeader();
-  {
+  if (!dupeShown) {
     tk_.color(15, tk_.deskColour);
     tk_.printAt(25, 1, " Minus");
     tk_.color(7, tk_.deskColour);

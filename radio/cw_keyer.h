@@ -44,6 +44,7 @@ struct KeyerState {
   int sendIndex = 0;    // 1-based position of the character being sent
   int messageEndCode = 0;
   int resendCallFlag = 0;
+  int skipPttLead = 0;  // for the next message only
 };
 
 class CwKeyer : public Keyer {
@@ -59,11 +60,12 @@ class CwKeyer : public Keyer {
   void adjustSpeed(int keyerAction) override;
   MessageResult sendMessage(int keyCode, const MacroValues& values) override;
   void playVoiceMessage(int keyCode, const std::string& workDir) override;
-  void keyboardMode(const std::function<MacroValues()>& valuesFor) override;
+  void keyboardMode(const std::function<MacroValues()>& valuesFor, bool dupeShown) override;
   bool tune() override;
   void setRadioSelectLine() override;
   void resetLptDataPort() override;
   void requestCallResend() override { state.resendCallFlag = 1; }
+  void skipNextPttLead() override { state.skipPttLead = 1; }
   void radioSwitched() override;
 
   // keyerUsable: not in SSB without voice ESM, not without a keyer port.

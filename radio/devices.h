@@ -20,18 +20,22 @@ struct Devices {
         recordingSerial(static_cast<platform::RecordingSerialPorts*>(serialPorts.get())),
         parallelPorts(std::make_unique<platform::RecordingParallelPorts>(clock)),
         recordingParallel(static_cast<platform::RecordingParallelPorts*>(parallelPorts.get())),
-        sound(std::make_unique<platform::RecordingSound>(clock)),
-        recordingSound(static_cast<platform::RecordingSound*>(sound.get())),
+        ownSound(std::make_unique<platform::RecordingSound>(clock)),
+        sound(ownSound.get()),
+        recordingSound(static_cast<platform::RecordingSound*>(sound)),
         channels(*serialPorts) {}
 
-  void useSystemDevices() {
+  // `sharedSound` is the output the program's tones play on; the voice
+  // files then take turns with the tones on one device stream.
+  void useSystemDevices(platform::Sound* sharedSound = nullptr) {
     channels.closeAll();
     serialPorts = std::make_unique<platform::TermiosSerialPorts>();
     recordingSerial = nullptr;
     channels.usePorts(*serialPorts);
     parallelPorts = std::make_unique<platform::PpdevParallelPorts>();
     recordingParallel = nullptr;
-    sound = platform::MakeSystemSound();
+    ownSound = sharedSound ? nullptr : platform::MakeSystemSound();
+    sound = sharedSound ? sharedSound : ownSound.get();
     recordingSound = nullptr;
   }
 
@@ -40,7 +44,8 @@ struct Devices {
   platform::RecordingSerialPorts* recordingSerial;  // nullptr on the system's devices
   std::unique_ptr<platform::ParallelPorts> parallelPorts;
   platform::RecordingParallelPorts* recordingParallel;
-  std::unique_ptr<platform::Sound> sound;
+  std::unique_ptr<platform::Sound> ownSound;  // none while the tones' output is shared
+  platform::Sound* sound;
   platform::RecordingSound* recordingSound;
   SerialChannels channels;
 };

@@ -19,6 +19,7 @@ struct MessageResult {
   bool sent = false;     // a message was expanded and its sending begun
   bool aborted = false;  // Esc stopped it
   int endCode = 0;       // 1 after #E, 2 after #B
+  bool callSent = false;  // it carried the call of the callsign field and was keyed
 };
 
 class Keyer {
@@ -37,8 +38,9 @@ class Keyer {
   virtual MessageResult sendMessage(int keyCode, const MacroValues& values) = 0;
   // F<n>.WAV from `workDir` with PTT up while it plays.
   virtual void playVoiceMessage(int keyCode, const std::string& workDir) = 0;
-  // Keyboard mode; `valuesFor` gives the macro values when it sends a message.
-  virtual void keyboardMode(const std::function<MacroValues()>& valuesFor) = 0;
+  // Keyboard mode; `valuesFor` gives the macro values when it sends a
+  // message. While a dupe is on show its message line is left standing.
+  virtual void keyboardMode(const std::function<MacroValues()>& valuesFor, bool dupeShown) = 0;
   // TUNE: false when the keyer is not usable and nothing was keyed.
   virtual bool tune() = 0;
   // The parallel port's radio-select line and band-code register.
@@ -47,6 +49,8 @@ class Keyer {
   // The next message starts with the call again (it was corrected after it
   // had been sent).
   virtual void requestCallResend() = 0;
+  // The next message follows one just sent: PTT is not given its lead again.
+  virtual void skipNextPttLead() = 0;
   // The other radio became the active one: its keyer port, or the WinKey's
   // key output for it.
   virtual void radioSwitched() = 0;
@@ -68,7 +72,7 @@ class RecordingKeyer : public Keyer {
     return nextResult;
   }
   void playVoiceMessage(int keyCode, const std::string&) override { calls.push_back("voice " + std::to_string(keyCode)); }
-  void keyboardMode(const std::function<MacroValues()>&) override { calls.push_back("keyboard"); }
+  void keyboardMode(const std::function<MacroValues()>&, bool) override { calls.push_back("keyboard"); }
   bool tune() override {
     calls.push_back("tune");
     return true;
@@ -76,6 +80,7 @@ class RecordingKeyer : public Keyer {
   void setRadioSelectLine() override { calls.push_back("select"); }
   void resetLptDataPort() override { calls.push_back("data 0"); }
   void requestCallResend() override { calls.push_back("resend"); }
+  void skipNextPttLead() override { calls.push_back("no lead"); }
   void radioSwitched() override { calls.push_back("switched"); }
 
   std::vector<std::string> calls;

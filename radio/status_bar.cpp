@@ -2,7 +2,12 @@
 
 namespace radio {
 
-void DrawKeyerStatusBar(console::Toolkit& tk, const StatusBarValues& v) {
+void DrawKeyerStatusBar(console::Toolkit& tk, const StatusBarValues& v, StatusBarFlags& flags) {
+  if (flags.suppressed) return;
+  if (flags.skipOnce) {
+    flags.skipOnce = false;
+    return;
+  }
   console::FieldInputState& fi = tk.fieldInput;
   console::Settings& s = tk.settings;
   const bool cw = v.modeText == "CW";

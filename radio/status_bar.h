@@ -19,6 +19,13 @@ struct StatusBarValues {
   std::function<void()> drawInsOvr;
 };
 
-void DrawKeyerStatusBar(console::Toolkit& tk, const StatusBarValues& v);
+// While `suppressed` the bar is not drawn; `skipOnce` lets the next draw
+// only clear it, so a text standing on row 24 outlives one redraw.
+struct StatusBarFlags {
+  bool suppressed = false;
+  bool skipOnce = false;
+};
+
+void DrawKeyerStatusBar(console::Toolkit& tk, const StatusBarValues& v, StatusBarFlags& flags);
 
 }  // namespace radio

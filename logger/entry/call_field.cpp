@@ -42,6 +42,20 @@ void SendMessage(LoggerState& st, int keyCode) {
   SendKeyerMessage(st, keyCode);
 }
 
+// A message that carried the call went out from the callsign field: the
+// field and the last call take the call as it was sent (type-ahead may have
+// corrected it). With the reports not asked the message goes once more,
+// straight after the first, so PTT gets no second lead.
+void FollowCallMessage(LoggerState& st) {
+  console::Toolkit& tk = st.tk;
+  tk.fieldArgs.inputText = tk.enteredCall;
+  tk.lastCall = tk.enteredCall;
+  if (RstsAsked(st)) return;
+  st.keyer->skipNextPttLead();
+  tk.fieldInput.keyerAction = console::kKeyerSendMessage;
+  RunKeyerAction(st);
+}
+
 void ShowHelpHintOnce(LoggerState& st) {
   console::Toolkit& tk = st.tk;
   LoggingState& ls = st.logging;
@@ -431,8 +445,10 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
     }
     if (action != console::kKeyerActionNone) {
       st.keyerLink.messageEndCode = 0;
+      st.keyerLink.callSent = false;
       RunKeyerAction(st);
       if (f.inputKeyCode >= kWipeKeyCode) return WipeFromCallField(st);
+      if (action == console::kKeyerSendMessage && std::exchange(st.keyerLink.callSent, false)) FollowCallMessage(st);
       // A message that ended in #E (or #B) ends the field as Enter would.
       const int endCode = std::exchange(st.keyerLink.messageEndCode, 0);
       if (action == console::kKeyerSendMessage && endCode != 0 && !WithoutBlanks(f.inputText).empty()) {

@@ -145,7 +145,7 @@ void DrawStatusBar(LoggerState& st) {
   v.marksShown = q.isDupe || q.newProvinceMult || q.newCountryMult;
   v.cwStartPosition = tk.settings.cwStartPosition;
   v.drawInsOvr = [&st] { DrawInsOvrIndicator(st); };
-  radio::DrawKeyerStatusBar(tk, v);
+  radio::DrawKeyerStatusBar(tk, v, st.keyerLink.statusBar);
 }
 
 void StartKeyerOnce(LoggerState& st) {
@@ -167,6 +167,7 @@ void SendKeyerMessage(LoggerState& st, int keyCode) {
   console::FieldInputState& fi = tk.fieldInput;
   fi.keyboardModeOn = 0;
   st.keyerLink.messageEndCode = 0;
+  st.keyerLink.callSent = false;
   if (fi.setDupeMode != 0) return;
   if (st.modeText == "SSB") {
     st.keyer->playVoiceMessage(keyCode, st.workDir);
@@ -180,6 +181,7 @@ void SendKeyerMessage(LoggerState& st, int keyCode) {
   }
   const radio::MessageResult r = st.keyer->sendMessage(keyCode, MacroValuesNow(st));
   st.keyerLink.messageEndCode = r.endCode;
+  st.keyerLink.callSent = r.callSent && !r.aborted;
   if (r.sent && keyCode == kCqMessageCode && tk.esmOn == 1 && st.cqRepeat.cqRepeatOn == 1 &&
       tk.settings.cqRepeatSeconds > 0) {
     fi.cqRepeatArmed = 1;
@@ -208,7 +210,7 @@ void RunTune(LoggerState& st) {
 }
 
 void KeyboardMode(LoggerState& st) {
-  st.keyer->keyboardMode([&st] { return MacroValuesNow(st); });
+  st.keyer->keyboardMode([&st] { return MacroValuesNow(st); }, st.logging.qso.dupeMarkShown);
 }
 
 void PollWinKeyStatus(LoggerState& st) {

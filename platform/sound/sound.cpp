@@ -6,6 +6,7 @@ namespace platform {
 
 SoundResult RecordingSound::playWav(const std::string& path, bool synchronous) {
   if (!FileExists(path)) return SoundResult::kNoFile;
+  if (noDevice) return SoundResult::kNoDevice;
   if (badFiles.contains(path)) return SoundResult::kBadFile;
   SoundPlay play;
   play.startNs = clock_.monotonicNs();
@@ -18,6 +19,13 @@ SoundResult RecordingSound::playWav(const std::string& path, bool synchronous) {
   return SoundResult::kOk;
 }
 
+SoundResult RecordingSound::playTone(int frequencyHz, int ms) {
+  if (noDevice) return SoundResult::kNoDevice;
+  tones.push_back({frequencyHz, ms});
+  clock_.sleepMs(ms);
+  return SoundResult::kOk;
+}
+
 #ifndef QMT_HAVE_ALSA
 namespace {
 // Built without ALSA: every play says there is no sound device.
@@ -26,6 +34,7 @@ class NoSound : public Sound {
   SoundResult playWav(const std::string& path, bool) override {
     return FileExists(path) ? SoundResult::kNoDevice : SoundResult::kNoFile;
   }
+  SoundResult playTone(int, int) override { return SoundResult::kNoDevice; }
   void stop() override {}
 };
 }  // namespace

@@ -1,6 +1,6 @@
 // Sound: WAV files played to the end (synchronous) or in the background
-// (asynchronous), a playing sound stopped. A missing device is a result,
-// never a crash or a hang.
+// (asynchronous), a playing sound stopped, and tones generated as samples.
+// A missing device is a result, never a crash or a hang.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,9 @@ class Sound {
  public:
   virtual ~Sound() = default;
   virtual SoundResult playWav(const std::string& path, bool synchronous) = 0;
+  // A tone of `ms`, returning when it has sounded; a WAV playing in the
+  // background is stopped first.
+  virtual SoundResult playTone(int frequencyHz, int ms) = 0;
   virtual void stop() = 0;
 };
 
@@ -40,11 +43,18 @@ class RecordingSound : public Sound {
  public:
   explicit RecordingSound(Clock& clock) : clock_(clock) {}
   SoundResult playWav(const std::string& path, bool synchronous) override;
+  SoundResult playTone(int frequencyHz, int ms) override;
   void stop() override { ++stops; }
 
   std::map<std::string, int64_t> lengthMs;  // per path; 1000 when not given
   std::set<std::string> badFiles;           // plays of these fail
+  bool noDevice = false;                    // every play finds no device
   std::vector<SoundPlay> plays;
+  struct Tone {
+    int frequencyHz, ms;
+    bool operator==(const Tone&) const = default;
+  };
+  std::vector<Tone> tones;
   int stops = 0;
 
  private:

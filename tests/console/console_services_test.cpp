@@ -85,13 +85,18 @@ TEST(ConsoleServices, TonesOutOfRangeAreSilentAndTheBeepIsThirtyThreeMillisecond
   console::PlayTone(w.tk, 32768, 1);
   console::PlayTone(w.tk, 440, 65536);
   EXPECT_TRUE(w.tones.calls.empty());
+  const int64_t t0 = w.clock.monotonicNs();
   console::PlayTone(w.tk, 690, 0.6);
   ASSERT_EQ(w.tones.calls.size(), 1u);
-  EXPECT_EQ(w.tones.calls[0], (platform::ToneCall{690, 33}));
+  EXPECT_EQ(w.tones.calls[0], (platform::ToneCall{690, 33, t0}));
 
+  // Each tone and gap follows the one before on the clock.
   w.tones.calls.clear();
+  const int64_t t1 = w.clock.monotonicNs();
   console::DoubleBeep(w.tk);
-  const std::vector<platform::ToneCall> expected = {{690, 33}, {32767, 33}, {690, 33}, {32767, 33}};
+  const int64_t ms = 1'000'000;
+  const std::vector<platform::ToneCall> expected = {
+      {690, 33, t1}, {32767, 33, t1 + 33 * ms}, {690, 33, t1 + 66 * ms}, {32767, 33, t1 + 99 * ms}};
   EXPECT_EQ(w.tones.calls, expected);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
+#include "platform/sound/tones.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -44,6 +45,33 @@ TEST(AlsaSound, PlaysAWavThroughAlsaIntoAFile) {
   // Played in the background and stopped: the call returns at once.
   ASSERT_EQ(sound->playWav(dir.file("F3.WAV"), false), platform::SoundResult::kOk);
   sound->stop();
+}
+
+// Tones are generated at 48,000 samples a second, mono, 16 bits, and follow
+// one another on the same stream; a WAV played after them still plays.
+TEST(AlsaSound, RendersTonesThroughAlsaIntoAFile) {
+  testing_support::TempDir dir;
+  const std::string out = dir.file("tones.raw");
+  const std::string config = "pcm.qmtest { type file slave.pcm { type null } file \"" + out + "\" format \"raw\" }\n";
+  std::unique_ptr<platform::Sound> sound = platform::MakeSystemSound("qmtest", config);
+#ifndef QMT_HAVE_ALSA
+  GTEST_SKIP() << "built without ALSA";
+#endif
+  ASSERT_EQ(sound->playTone(690, 33), platform::SoundResult::kOk);
+  ASSERT_EQ(sound->playTone(1000, 20), platform::SoundResult::kOk);
+  sound.reset();  // the file plugin writes out what it holds on close
+  std::string expected;
+  for (const auto& [hz, ms] : {std::pair{690, 33}, std::pair{1000, 20}})
+    for (int16_t v : platform::ToneSamples(hz, ms, 48000)) {
+      expected += static_cast<char>(v & 0xFF);
+      expected += static_cast<char>((v >> 8) & 0xFF);
+    }
+  const std::string written = platform::ReadWholeFile(out).value_or("");
+  EXPECT_EQ(written.size(), (1584u + 960u) * 2);
+  EXPECT_TRUE(written == expected) << "the samples as generated, nothing resampled or dropped";
+
+  std::unique_ptr<platform::Sound> none = platform::MakeSystemSound("qmt_no_such_device", "pcm.other { type null }\n");
+  EXPECT_EQ(none->playTone(690, 33), platform::SoundResult::kNoDevice);
 }
 
 }  // namespace

@@ -87,6 +87,26 @@ TEST(OwnKeyer, ElementsAndGapsTakeTheirLoopUnitsOnTheKeyLine) {
   }
 }
 
+// With the sidetone the code sounds as tones at the sidetone's pitch instead
+// of keying: at 25 WPM a dot is 0.88 clock ticks (48 ms) and a dash 2.64
+// (145 ms), each followed by a silent 48 ms; the letter gap is silent too.
+TEST(OwnKeyer, TheSidetoneSoundsTheElementsAsTonesAndKeysNothing) {
+  KeyerWorld w;
+  w.tk.settings.sidetoneOn = 1;
+  w.tk.sidetoneHz = 690;
+  w.keyer.setKeyerTiming();
+  w.keyer.openKeyerPort();
+  const int64_t t0 = w.clock.monotonicNs();
+  w.sendText("A");
+  const int64_t ms = 1'000'000;
+  const std::vector<platform::ToneCall> expected = {
+      {690, 48, t0}, {32767, 48, t0 + 48 * ms}, {690, 145, t0 + 96 * ms}, {32767, 48, t0 + 241 * ms},
+      {32757, 97, t0 + 289 * ms}};
+  EXPECT_EQ(w.tones.calls, expected);
+  EXPECT_EQ(w.keyDowns(0), 0u);
+  EXPECT_TRUE(w.devices.recordingSerial->events.empty()) << "no port is opened for the sidetone";
+}
+
 TEST(OwnKeyer, UnknownCharactersAndTheStarSendOnlyTheLetterGap) {
   KeyerWorld w;
   w.keyer.openKeyerPort();
@@ -163,6 +183,27 @@ TEST(OwnKeyer, PttLeadIsWaitedBeforeTheFirstElementOnBothPortKinds) {
     }
     // 25 x 1000 x 250 \ 1000 units of lead, the 100 ms pause, the element gap.
     EXPECT_EQ(keyDown - pttUp, radio::UnitsToNs(6250) + 100'000'000 + radio::UnitsToNs(1000)) << port;
+
+    // A message sent straight after another gets no second lead, and the
+    // one after it has its lead again.
+    auto firstKeyDownAfter = [&](int64_t t0) -> int64_t {
+      if (port == 1) {
+        for (const SerialEvent& e : w.devices.recordingSerial->eventsOf("/dev/ttyS0", SerialEvent::Kind::kDtr))
+          if (e.timeNs >= t0 && e.on) return e.timeNs;
+      } else {
+        for (const platform::ParallelWrite& wr : w.devices.recordingParallel->writes)
+          if (wr.timeNs >= t0 && wr.value == radio::kLptRadio1.keyDownWithPtt) return wr.timeNs;
+      }
+      return -1;
+    };
+    for (bool skip : {true, false}) {
+      if (skip) w.keyer.skipNextPttLead();
+      const int64_t t0 = w.clock.monotonicNs();
+      w.keyer.sendMessage(104, {});
+      const int64_t firstDown = firstKeyDownAfter(t0);
+      const int64_t lead = skip ? 0 : radio::UnitsToNs(6250);
+      EXPECT_EQ(firstDown - t0, lead + 100'000'000 + radio::UnitsToNs(1000)) << port << skip;
+    }
   }
 }
 
@@ -296,7 +337,7 @@ TEST(KeyboardMode, ShowsItsLinesSendsTypedCharactersAndLeavesOnMinus) {
   w.screen.extended(72);  // Up: one WPM faster
   w.screen.type("-");
   const int64_t t0 = w.clock.monotonicNs();
-  w.keyer.keyboardMode({});
+  w.keyer.keyboardMode({}, false);
   EXPECT_TRUE(w.screen.everShown(24, 1, " Keyboard Mode    25 wpm     Weight50 %   "));
   EXPECT_TRUE(w.screen.everShown(25, 1, " Minus or Enter to return to Logging Mode"));
   EXPECT_EQ(w.tk.settings.wpm, 26);
@@ -304,6 +345,17 @@ TEST(KeyboardMode, ShowsItsLinesSendsTypedCharactersAndLeavesOnMinus) {
   EXPECT_FALSE(w.devices.recordingSerial->rts("/dev/ttyS0"));
   EXPECT_EQ(w.tk.fieldInput.keyboardModeOn, 0);
   EXPECT_EQ(w.text(24, 1, 44), std::string(44, ' '));
+}
+
+TEST(KeyboardMode, ADupeOnShowKeepsItsMessageLineInPlaceOfTheHint) {
+  KeyerWorld w;
+  w.con.setAttribute(0x0C);
+  w.tk.printAt(25, 2, "K1ABC is a dupe");
+  w.screen.type("-");
+  w.keyer.keyboardMode({}, true);
+  EXPECT_TRUE(w.screen.everShown(24, 1, " Keyboard Mode"));
+  EXPECT_FALSE(w.screen.everShown(25, 1, " Minus"));
+  EXPECT_TRUE(w.screen.everShown(25, 2, "K1ABC is a dupe")) << "while the mode was on";
 }
 
 }  // namespace

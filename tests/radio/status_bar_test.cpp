@@ -37,7 +37,8 @@ TEST(KeyerStatusBar, SpeedModeAndLogOnEnterAtTheirColumns) {
     v.entryCol = 18;
     v.hasKeyerPort = true;
     v.cwStartPosition = c.cwStart;
-    radio::DrawKeyerStatusBar(w.tk, v);
+    radio::StatusBarFlags flags;
+    radio::DrawKeyerStatusBar(w.tk, v, flags);
     w.show();
     EXPECT_EQ(w.text(24, c.col, static_cast<int>(std::string(c.shown).size())), c.shown) << c.mode << c.esm << c.cwStart;
     if (c.esm == 1) {
@@ -55,14 +56,45 @@ TEST(KeyerStatusBar, NoSpeedWithoutAKeyerPortAndTheMarksRowKeptWhenMarked) {
   radio::StatusBarValues v;
   v.modeText = "CW";
   v.marksShown = true;
-  radio::DrawKeyerStatusBar(w.tk, v);
+  radio::StatusBarFlags flags;
+  radio::DrawKeyerStatusBar(w.tk, v, flags);
   w.show();
   EXPECT_EQ(w.text(24, 21, 6), "CW    ");
   EXPECT_EQ(w.text(22, 16, 4), "Dupe");
   v.marksShown = false;
-  radio::DrawKeyerStatusBar(w.tk, v);
+  radio::DrawKeyerStatusBar(w.tk, v, flags);
   w.show();
   EXPECT_EQ(w.text(22, 16, 4), "    ");
+}
+
+TEST(KeyerStatusBar, SuppressedItIsNeverDrawnAndSkippedOnceOnlyTheNextDrawIsLeftOut) {
+  struct Case {
+    radio::StatusBarFlags flags;
+    bool firstDrawn, secondDrawn;
+    radio::StatusBarFlags after;
+  };
+  const Case cases[] = {
+      {{false, false}, true, true, {false, false}},
+      {{false, true}, false, true, {false, false}},
+      {{true, false}, false, false, {true, false}},
+      {{true, true}, false, false, {true, true}},  // suppression holds the skip for later
+  };
+  for (const Case& c : cases) {
+    testing_support::TestWorld w;
+    w.tk.settings.logOnEnter = "Y";
+    radio::StatusBarValues v;
+    v.modeText = "CW";
+    radio::StatusBarFlags flags = c.flags;
+    w.tk.printAt(24, 12, "G3ABC list text");
+    radio::DrawKeyerStatusBar(w.tk, v, flags);
+    w.show();
+    EXPECT_EQ(w.text(24, 12, 5) == "G3ABC", !c.firstDrawn) << c.flags.suppressed << c.flags.skipOnce;
+    radio::DrawKeyerStatusBar(w.tk, v, flags);
+    w.show();
+    EXPECT_EQ(w.text(24, 21, 3) == "CWL", c.firstDrawn || c.secondDrawn) << c.flags.suppressed << c.flags.skipOnce;
+    EXPECT_EQ(flags.suppressed, c.after.suppressed);
+    EXPECT_EQ(flags.skipOnce, c.after.skipOnce);
+  }
 }
 
 }  // namespace

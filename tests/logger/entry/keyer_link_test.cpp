@@ -78,4 +78,40 @@ TEST(KeyerLink, KeyerActionsReachTheKeyerAndAlwaysEnd) {
   EXPECT_EQ(fake.calls.back(), "tune");
 }
 
+// Alt+F2 on a typed call: a message that carried the call goes once more,
+// straight after the first (no second PTT lead), while the reports are not
+// asked; with both reports asked it goes once. Either way the call as sent
+// becomes the last call.
+TEST(KeyerLink, AMessageThatCarriedTheCallGoesOnceMoreWhenTheReportsAreNotAsked) {
+  struct Case {
+    const char* rsts;
+    bool callSent;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"Y", true, {"message 105", "no lead", "message 105"}},
+      {"N", true, {"message 105"}},
+      {"Y", false, {"message 105"}},  // a message without the call
+  };
+  for (const Case& c : cases) {
+    LoggingWorld w(20);
+    w.load();
+    radio::RecordingKeyer fake;
+    fake.nextResult.callSent = c.callSent;
+    w.st.keyer = &fake;
+    w.st.tk.settings.rstsLayout = c.rsts;
+    w.typeCall("K1ABC");
+    w.screen.extended(60, platform::kLeftAlt);
+    EXPECT_EQ(w.runLogging(), LoggingWorld::kWaitingForKeys);
+    std::vector<std::string> sent;
+    for (const std::string& call : fake.calls)
+      if (call.starts_with("message") || call == "no lead") sent.push_back(call);
+    EXPECT_EQ(sent, c.calls) << c.rsts << c.callSent;
+    if (c.callSent) {
+      EXPECT_EQ(w.st.tk.lastCall, "K1ABC") << c.rsts;
+    }
+    EXPECT_EQ(w.st.tk.fieldArgs.inputText, "K1ABC") << "the field keeps the call";
+  }
+}
+
 }  // namespace

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/ports/serial.h"
+#include "logger/windows/logging_hooks.h"
 #include "tests/logger/support/logging_world.h"
 #include "tests/support/recording_rig.h"
+#include "tests/support/rig_emulators.h"
 
 namespace {
 
@@ -62,6 +65,49 @@ TEST(RadioKeys, EachKeyReachesItsRadioOperationFromEveryField) {
     ASSERT_EQ(w.runLogging(), LoggingWorld::kEnded);
     EXPECT_EQ(RadioOperations(rig), c.operations);
   }
+}
+
+TEST(RadioKeys, TheSwitchMovesTheKeyerThePollAndTheHeaderToTheOtherRadio) {
+  LoggingWorld w(20);
+  w.copyShipped("TS2000.QM");
+  testing_support::KenwoodEmulator radio1, radio2;
+  radio2.hz = 21030000;
+  testing_support::EmulatedCatChannels cat;
+  cat.attach(3, radio1);
+  cat.attach(4, radio2);
+  w.st.catRig.setChannels(&cat);
+  console::Settings& s = w.st.tk.settings;
+  s.rig1Port = 3;
+  s.rig2Port = 4;
+  s.radio1File = s.radio2File = "TS2000";
+  s.twoRadios = 1;
+  s.sidetoneOn = 0;
+  s.fkeyMessages[0] = "TEST";
+  w.load();
+  // The keyer ports behind the radios' CAT emulators: on the recording ports.
+  s.keyer1Port = 1;
+  s.keyer2Port = 2;
+  const std::string com1 = platform::ComDevicePath(1), com2 = platform::ComDevicePath(2);
+
+  logger::PollRig(w.st);  // the CAT ports open
+  logger::SendKeyerMessage(w.st, 104);
+  w.st.tk.fieldInput.keyerAction = console::kKeyerSwitchRadio;
+  logger::RunKeyerAction(w.st);
+  w.con.present();
+  EXPECT_EQ(s.activeRadio, 2);
+  EXPECT_EQ(w.screen.text(12, 30, 4), " R2 ");
+  EXPECT_EQ(w.screen.text(12, 2, 4), "    ");
+  logger::SendKeyerMessage(w.st, 104);
+  logger::PollRig(w.st);
+  EXPECT_EQ(radio2.commands.back(), "FA;") << "radio 2 is polled";
+  EXPECT_EQ(w.st.catRig.state.rigFrequencyHz, 21030000);
+  const platform::RecordingSerialPorts& serial = *w.st.devices.recordingSerial;
+  // Each message keys the keyer port of the radio active at the time.
+  std::vector<std::string> keyed;
+  for (const platform::SerialEvent& e : serial.events)
+    if (e.kind == platform::SerialEvent::Kind::kDtr && e.on && (keyed.empty() || keyed.back() != e.path))
+      keyed.push_back(e.path);
+  EXPECT_EQ(keyed, (std::vector<std::string>{com1, com2}));
 }
 
 }  // namespace
