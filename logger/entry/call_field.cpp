@@ -477,7 +477,9 @@ EntryStep RunCallField(LoggerState& st, bool cursorAtStart) {
 
 EntryStep EnterTypedWord(LoggerState& st) {
   console::FieldArgs& f = st.tk.fieldArgs;
-  f.inputText = st.tk.enteredCall;
+  // As if typed into the callsign field: its short forms (ON, H, QUIT ...)
+  // become the words the dispatcher knows.
+  f.inputText = console::RecogniseTypedCommand(st.tk.enteredCall).text;
   f.inputIsNumber = 0;
   f.inputExitCode = console::FIELD_EXIT_ENTER;
   return EnterInCallField(st);

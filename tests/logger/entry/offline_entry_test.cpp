@@ -99,4 +99,27 @@ TEST(OfflineEntry, PaperLogQsosTakeTheLogDateAndTypedTimes) {
   EXPECT_EQ(w.qso(4).substr(0, 2), "03");  // logged on 20 m
 }
 
+// The short words the time prompt hands on are the callsign field's own:
+// ON goes back to real-time logging and QUIT ends the logger; neither is
+// taken as a call.
+TEST(OfflineEntry, ShortWordsAtTheTimePromptAreCommands) {
+  struct Case {
+    const char* word;
+    int onlineMode;  // after the word
+  } cases[] = {{"ON", 1}, {"QUIT", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    LoggingWorld w(19);
+    w.load();
+    w.line("OFFLINE");
+    w.line("12/03/08");
+    w.line(c.word);
+    w.end();
+    ASSERT_EQ(w.runLogging(), LoggingWorld::kEnded);
+    EXPECT_EQ(w.qsoCount(), 0);
+    EXPECT_EQ(w.st.tk.settings.onlineMode, c.onlineMode);
+    EXPECT_FALSE(w.screen.everShown(23, 18, std::string(c.word) + "."));
+  }
+}
+
 }  // namespace
