@@ -58,8 +58,10 @@ TEST(MacroExpansion, EachMacroAsATable) {
 
 TEST(MacroExpansion, InsertedTextIsNeverScannedAgain) {
   radio::MacroValues v;
-  v.listWord = " #N#E@5";  // a list entry that would loop, end the message and change the speed
+  // In this order: the other way round GCC 12 at -O3 warns, falsely, that
+  // the call may be used uninitialized inside std::string.
   v.call = "#C";
+  v.listWord = " #N#E@5";  // a list entry that would loop, end the message and change the speed
   const radio::ExpandedMessage m = radio::ExpandMessage("#N #C", v);
   EXPECT_EQ(Show(m.tokens), " #N#E@5 #C");
   EXPECT_FALSE(m.hasSpeedChanges);
