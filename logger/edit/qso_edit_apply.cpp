@@ -20,11 +20,11 @@ struct Saved {
   ProvinceTable provinces;
 };
 
-// Writes every record the pass changed. When one write fails, those already
-// written get their old text back and the in-memory log is restored, so the
-// file and the log stay what they were.
-bool WriteChanged(LoggerState& st, Saved& saved, const RescoreResult& result) {
-  std::vector<int> written;
+// Writes every record the pass changed; `written` names them. When one write
+// fails, those already written get their old text back and the in-memory log
+// is restored, so the file and the log stay what they were.
+bool WriteChanged(LoggerState& st, Saved& saved, const RescoreResult& result, std::vector<int>& written) {
+  written.clear();
   for (int n : result.rewritten) {
     const std::string& rec = st.logTables.qsoTable[static_cast<size_t>(n)];
     if (rec == saved.log.qsoTable[static_cast<size_t>(n)]) continue;
@@ -33,6 +33,7 @@ bool WriteChanged(LoggerState& st, Saved& saved, const RescoreResult& result) {
       continue;
     }
     for (int w : written) WriteQsoRecord(st, w, saved.log.qsoTable[static_cast<size_t>(w)]);
+    written.clear();
     st.logTables = std::move(saved.log);
     st.countryBandFlags = std::move(saved.countryFlags);
     st.provinceTable = std::move(saved.provinces);
@@ -41,13 +42,29 @@ bool WriteChanged(LoggerState& st, Saved& saved, const RescoreResult& result) {
   return true;
 }
 
+// A restore from the audit trail takes the last line of each QSO number: the
+// QSOs the pass re-marked (a freed dupe, a moved multiplier, a station's
+// province) get a line of their own, or a restore would bring back their
+// marks from before the edit. The edited QSO's own line follows from the
+// caller.
+void AuditRescoredQsos(LoggerState& st, const std::vector<int>& written, int edited, int action) {
+  for (int n : written) {
+    if (n == edited) continue;
+    std::string note;
+    WriteAuditRecord(st, action, st.logTables.qsoTable[static_cast<size_t>(n)], note, st.tk.settings.auditText);
+  }
+}
+
 template <typename PassFn>
-bool RunPass(LoggerState& st, RescoreResult& result, PassFn pass) {
+bool RunPass(LoggerState& st, RescoreResult& result, int edited, int action, PassFn pass) {
   Saved saved{st.logTables, st.countryBandFlags, st.provinceTable};
   RescoreTables t = RescoreTablesOf(st);
   result = pass(t);
   if (!result.changed) return true;
-  return WriteChanged(st, saved, result);
+  std::vector<int> written;
+  if (!WriteChanged(st, saved, result, written)) return false;
+  AuditRescoredQsos(st, written, edited, action);
+  return true;
 }
 
 }  // namespace
@@ -58,7 +75,9 @@ RescoreTables RescoreTablesOf(LoggerState& st) {
 }
 
 bool ApplyQsoEdit(LoggerState& st, const QsoEditValues& values, RescoreResult& result) {
-  if (!RunPass(st, result, [&](RescoreTables& t) { return RescoreQsoEdit(t, values); })) return false;
+  // Other QSOs change only when the call or the exchange did: an edit.
+  if (!RunPass(st, result, values.qsoNumber, kAuditEdit, [&](RescoreTables& t) { return RescoreQsoEdit(t, values); }))
+    return false;
   if (result.callChanged) {
     // A corrected call looks its country up again: F3's band from before
     // no longer applies.
@@ -72,7 +91,8 @@ bool ApplyQsoEdit(LoggerState& st, const QsoEditValues& values, RescoreResult& r
 
 bool ChangeQsoBand(LoggerState& st, int qsoNumber, int bandRequest, RescoreResult& result) {
   int& remembered = st.qsoEdit.rememberedBand;
-  if (!RunPass(st, result, [&](RescoreTables& t) { return RescoreBandChange(t, qsoNumber, bandRequest, remembered); }))
+  if (!RunPass(st, result, qsoNumber, kAuditBand,
+               [&](RescoreTables& t) { return RescoreBandChange(t, qsoNumber, bandRequest, remembered); }))
     return false;
   if (!result.changed) return true;
   EndContestRecordPass(st);

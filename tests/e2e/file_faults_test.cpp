@@ -1,7 +1,7 @@
-// The real logger against two faults an operator meets: a second logger
-// started on a contest file the first one still has open, and a contest file
-// that cannot be loaded. Both messages stay readable: on the screen until a
-// key, and on standard error after the program has gone.
+// The real programs against faults an operator meets: a second logger, or
+// the checker, started on a contest file a logger still has open, and contest
+// files that cannot be loaded. Every message stays readable: on the screen
+// until a key, and on standard error after the program has gone.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -44,12 +44,12 @@ class FileFaultsInATerminal : public ::testing::Test {
     second_.reset();
     if (!work_.empty()) testing_support::RemoveScratchDirectory(work_);
   }
-  std::unique_ptr<TmuxSession> start(const std::string& run) {
+  std::unique_ptr<TmuxSession> start(const std::string& run, const char* binary = QMT_BINARY) {
     TmuxOptions options;
     options.cols = 82;
     options.rows = 28;
     options.workDir = work_;
-    options.command = {"sh", "-c", kWrapper, QMT_BINARY, work_ + "/" + run, "zqa24"};
+    options.command = {"sh", "-c", kWrapper, binary, work_ + "/" + run, "zqa24"};
     auto session = std::make_unique<TmuxSession>(options);
     EXPECT_TRUE(session->started());
     return session;
@@ -125,6 +125,33 @@ TEST_F(FileFaultsInATerminal, AFatalLoadErrorStaysOnScreenAndGoesToStandardError
   const std::string err = WaitForFile(work_ + "/first.err");
   EXPECT_NE(err.find("Country reference number"), std::string::npos) << err;
   EXPECT_NE(err.find("not present in the .CTY file"), std::string::npos) << err;
+}
+
+// Two programs, not two files of one: the checker is refused the contest
+// the logger has open, and the end on another program's contest file is
+// still readable once the checker has gone.
+TEST_F(FileFaultsInATerminal, TheCheckerIsRefusedALoggersContestAndKeepsItsFatalTextOnStandardError) {
+  writeContest({});
+  std::string other = testing_support::ContestFileOf({});
+  other.replace(0, 4, "  21");
+  ASSERT_EQ(platform::WriteFileAtomic(work_ + "/OTHER.ALL", other), platform::FileResult::kOk);
+  first_ = start("first");
+  confirmStationForm(*first_);
+  ASSERT_TRUE(first_->waitForText("Srl Pr Pts")) << "the first logger never reached its logging screen";
+
+  second_ = start("checker", QMCHECK_BINARY);
+  ASSERT_TRUE(second_->waitForText("Contest Name ?"));
+  second_->typeText("zqa24");
+  second_->sendKeys({"Enter"});
+  ASSERT_TRUE(second_->waitForText("ZQA24.ALL is open in another program."));
+  // The refused name is asked again; the other program's file ends the run.
+  for (int i = 0; i < 5; ++i) second_->sendKeys({"BSpace"});
+  second_->typeText("other");
+  second_->sendKeys({"Enter"});
+  EXPECT_EQ(WaitForFile(work_ + "/checker"), "1\n");
+  EXPECT_NE(WaitForFile(work_ + "/checker.err").find("OTHER.ALL: This is not an QM, QMK, or QMT contest file"),
+            std::string::npos);
+  EXPECT_EQ(platform::ReadWholeFile(work_ + "/OTHER.ALL"), other);
 }
 
 }  // namespace

@@ -98,6 +98,23 @@ std::string FileRecord(const LoggingWorld& w, int n) {
                                 contest::kRecordTextLength);
 }
 
+// The last audit line of QSO n: what a restore from the audit trail takes.
+std::string LastAuditLine(const LoggingWorld& w, int n) {
+  const std::string number = contest::FormatQsoNumber(n);
+  std::string last;
+  for (const std::string& line : AuditLines(w))
+    if (line.size() >= 50 && line.substr(46, 4) == number) last = line;
+  return last;
+}
+
+// A restore from the audit trail would rebuild the file as it stands: the
+// last line of every QSO, re-marked ones included, holds its record.
+void ExpectAuditHoldsTheLog(const LoggingWorld& w, const std::string& when) {
+  SCOPED_TRACE(when);
+  for (int n = 1; n <= w.st.logTables.totalQsos; ++n)
+    EXPECT_EQ(LastAuditLine(w, n).substr(0, contest::kRecordTextLength), FileRecord(w, n)) << "QSO " << n;
+}
+
 // Opens QSO n from the callsign field, clears its call and types another.
 void RetypeCall(LoggingWorld& w, int n, size_t oldLength, const std::string& call) {
   w.line(std::to_string(n));
@@ -159,12 +176,16 @@ TEST_F(HomeEntrantLog, CallCorrectionsRemarkTheDupesAndMultipliersOfLaterQsos) {
   EXPECT_EQ(logger::ContestScore(log.totalPoints, log.totalMults), 18);
   EXPECT_EQ(w.screen.rowAt("after the first edit", 18).substr(17, 6), "G4ABC ");
 
-  // Each edit is audited with the edited record; the shutdown line follows.
+  // Each edit is audited with the edited record, and so is each QSO it
+  // re-marked (2 and 4, no longer dupes); the shutdown line follows.
   const auto aud = AuditLines(w);
-  ASSERT_GE(aud.size(), 7u);
-  EXPECT_EQ(aud[4].substr(0, 54).substr(2, 12), "G4ABC       ");
-  EXPECT_EQ(aud[4], contest::FormatAuditLine(contest::kAuditEdit, aud[4].substr(0, 54)));
-  EXPECT_EQ(aud[5], contest::FormatAuditLine(contest::kAuditEdit, FileRecord(w, 3)));
+  ASSERT_EQ(aud.size(), 9u);
+  EXPECT_EQ(aud[4], contest::FormatAuditLine(contest::kAuditEdit, FileRecord(w, 2)));
+  EXPECT_EQ(aud[5].substr(0, 54).substr(2, 12), "G4ABC       ");
+  EXPECT_EQ(aud[5], contest::FormatAuditLine(contest::kAuditEdit, FileRecord(w, 1)));
+  EXPECT_EQ(aud[6], contest::FormatAuditLine(contest::kAuditEdit, FileRecord(w, 4)));
+  EXPECT_EQ(aud[7], contest::FormatAuditLine(contest::kAuditEdit, FileRecord(w, 3)));
+  ExpectAuditHoldsTheLog(w, "two call corrections");
 }
 
 TEST_F(HomeEntrantLog, ReportAndSerialEditsRewriteOneRecordAndNoTally) {
@@ -198,9 +219,12 @@ TEST_F(HomeEntrantLog, BandKeysMoveAQsoAndItsMultiplier) {
   EXPECT_EQ(w.qso(2), ExpectedQso("05", "DL1ABC", "599599", "2", "", de, "  M", "0002", " ", "02"));
   ExpectSameAsReload(w, "band change");
   EXPECT_EQ(w.st.logTables.bandTally(4), (logger::BandTally{1, 1, 0, 2}));
+  // The former dupe's new mark is audited with the moved QSO.
   const auto aud = AuditLines(w);
-  ASSERT_GE(aud.size(), 5u);
-  EXPECT_EQ(aud[4], contest::FormatAuditLine(contest::kAuditBand, FileRecord(w, 1)));
+  ASSERT_GE(aud.size(), 6u);
+  EXPECT_EQ(aud[4], contest::FormatAuditLine(contest::kAuditBand, FileRecord(w, 2)));
+  EXPECT_EQ(aud[5], contest::FormatAuditLine(contest::kAuditBand, FileRecord(w, 1)));
+  ExpectAuditHoldsTheLog(w, "band change");
 }
 
 }  // namespace
@@ -248,6 +272,8 @@ TEST(ProvinceCorrection, TheTypedProvinceReachesEveryQsoOfTheStation) {
   EXPECT_EQ(w.qso(1), ExpectedQso("05", "ON4XX", "599599", "5", "BR", "052", " MM", "0001", "*", "10"));
   EXPECT_EQ(w.qso(2), ExpectedQso("04", "ON4XX", "599599", "7", "BR", "052", " MM", "0002", "*", "10"));
   ExpectSameAsReload(w, "province corrections");
+  // Each correction reached the other QSO of the station in the audit too.
+  ExpectAuditHoldsTheLog(w, "province corrections");
 }
 
 }  // namespace
