@@ -83,7 +83,10 @@ class ConsoleBackend {
   // at once when the backend cannot wait, and the caller sleeps instead.
   virtual bool waitForInput(int64_t /*ms*/) { return false; }
   virtual void flushInput() = 0;
-  // State of the Ctrl key as the program last saw it, and of Caps Lock.
+  // State of the Ctrl key as the program last saw it, and of Caps Lock. What
+  // the program acts on is a change of ctrlDown between keys: each press or
+  // release of Ctrl on its own changes it once (a backend that learns only of
+  // whole taps flips it once per tap).
   virtual bool ctrlDown() = 0;
   virtual bool capsLockOn() = 0;
   // The console geometry changed (border setting); the backend may check that

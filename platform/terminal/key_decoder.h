@@ -9,6 +9,17 @@
 // for F1..F5, and tmux, which sends the xterm forms. Alt + a key arrives as ESC
 // followed by the key. Text arrives as UTF-8 and is mapped back to the byte of
 // the console code page.
+//
+// Terminals that speak the kitty keyboard protocol send every key as
+// "CSI code ; modifiers : event ; text u" (or the CSI "~" and letter forms with
+// the same parameters) once the program has asked for it. Those events carry
+// what plain bytes cannot: the Caps Lock and Num Lock state, Shift+Enter, the
+// keypad apart from the grey keys, and presses and releases of Ctrl on its
+// own. Releases give no key; they only tell the decoder what is held.
+//
+// The terminal's replies to the start-up queries (its keyboard-protocol flags,
+// its device attributes) are taken apart from the keys, so that a reply that
+// comes late never turns into a key.
 #pragma once
 
 #include <cstdint>
@@ -41,13 +52,43 @@ class KeyDecoder {
   bool hasKey() const { return !keys_.empty(); }
   std::optional<KeyEvent> peek() const;
   std::optional<KeyEvent> take();
-  // Drops the decoded keys and any unfinished sequence.
+  // Drops the decoded keys and any unfinished sequence; what is known of the
+  // Ctrl and lock keys stays.
   void clear();
+
+  // Taps of Ctrl on its own so far: Ctrl pressed and released with no other
+  // key in between, as keyboard-protocol events report them. Ctrl used with a
+  // key (Ctrl+PgUp) is no tap.
+  uint32_t ctrlTaps() const { return ctrlTaps_; }
+  // Caps Lock as the last key event with a modifier parameter gave it (only a
+  // keyboard-protocol terminal sends the lock bits; for any other it reads off).
+  bool capsLockReported() const { return capsLock_; }
+
+  struct TerminalReplies {
+    std::optional<int> keyboardFlags;  // "CSI ? flags u": the terminal speaks the keyboard protocol
+    bool deviceAttributes = false;     // "CSI ? ... c": the answer to the primary device attributes query
+  };
+  // The replies decoded since the last call.
+  TerminalReplies takeReplies();
+
+  // What one decoded report says about the modifiers, for the Ctrl and lock
+  // state; the decoder's own business, public for its scanners.
+  struct ModifierReport {
+    int bits = 0;   // the modifier parameter less 1
+    int event = 1;  // 1 press, 2 repeat, 3 release
+    int code = 0;   // the keyboard protocol's key code of a "u" report, else 0
+  };
 
  private:
   void decode(bool final);
+  void track(const ModifierReport& report);
 
   int codePage_;
+  uint32_t ctrlTaps_ = 0;
+  bool ctrlHeld_ = false;
+  bool ctrlAlone_ = false;
+  bool capsLock_ = false;
+  TerminalReplies replies_;
   std::string pending_;
   // The rest of an overlong sequence is being skipped, up to its final byte.
   bool skipping_ = false;

@@ -30,6 +30,9 @@ namespace {
 // longer makes Esc sluggish for the operator.
 constexpr int kEscapeDelayMs = 25;
 
+constexpr char kKeyboardQuery[] = "\x1b[?u\x1b[c";
+constexpr char kKeyboardPop[] = "\x1b[<u";
+
 // A signal handler can reach nothing but file-wide state: what it needs to
 // give the terminal back lives here, set up once the terminal is taken over.
 struct SignalRestore {
@@ -61,13 +64,17 @@ void OnFatalSignal(int sig) {
   raise(sig);
 }
 
-void AppendCapability(const char* name) {
-  char* value = tigetstr(const_cast<char*>(name));
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
+void AppendReset(const char* value) {
   size_t length = std::strlen(value);
   if (gRestore.resetLength + length >= sizeof(gRestore.reset)) return;
   std::memcpy(gRestore.reset + gRestore.resetLength, value, length);
   gRestore.resetLength += length;
+}
+
+void AppendCapability(const char* name) {
+  char* value = tigetstr(const_cast<char*>(name));
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
+  AppendReset(value);
 }
 
 bool LocaleIsUtf8() {
@@ -142,6 +149,8 @@ struct TerminalConsoleBackend::Impl {
   int pairs = 0;
   std::vector<bool> pairReady;
   bool virtualConsole = false;  // the Linux console, whose LEDs can be read
+  TerminalOptions options;
+  bool keyboardProtocol = false;  // the keyboard-protocol flags are pushed
 
   KeyDecoder decoder;
   int codePage = 437;
@@ -160,6 +169,7 @@ struct TerminalConsoleBackend::Impl {
   bool tooSmall = false;
 
   void start();
+  void askForKeyboardProtocol();
   void stop();
   void installSignals();
   void armSignalRestore();
@@ -227,6 +237,30 @@ void TerminalConsoleBackend::Impl::start() {
   erase();
   refresh();
   readTerminalSize();
+  // On the alternate screen now: a terminal keeps the flags of each screen
+  // apart, and the ones pushed here go when the program leaves it.
+  askForKeyboardProtocol();
+}
+
+void TerminalConsoleBackend::Impl::askForKeyboardProtocol() {
+  if (virtualConsole) return;
+  WriteAll(outFd, kKeyboardQuery);
+  using SteadyClock = std::chrono::steady_clock;
+  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(options.replyWaitMs);
+  bool speaksIt = false;
+  for (;;) {
+    // Keys typed meanwhile stay in the decoder for the program.
+    KeyDecoder::TerminalReplies replies = decoder.takeReplies();
+    if (replies.keyboardFlags) speaksIt = true;
+    if (replies.deviceAttributes) break;
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+    if (left <= 0) break;
+    readInput(static_cast<int>(left));
+  }
+  if (!speaksIt) return;
+  WriteAll(outFd, "\x1b[>" + std::to_string(kKeyboardProtocolFlags) + "u");
+  keyboardProtocol = true;
+  armSignalRestore();
 }
 
 void TerminalConsoleBackend::Impl::installSignals() {
@@ -244,12 +278,15 @@ void TerminalConsoleBackend::Impl::installSignals() {
 }
 
 void TerminalConsoleBackend::Impl::armSignalRestore() {
+  gRestore.armed = false;
   gRestore.inFd = inFd;
   gRestore.outFd = outFd;
   gRestore.original = original;
   gRestore.resetLength = 0;
   AppendCapability("sgr0");
   AppendCapability("cnorm");
+  // Before leaving the alternate screen, whose flags they are.
+  if (keyboardProtocol) AppendReset(kKeyboardPop);
   char* rmcup = tigetstr(const_cast<char*>("rmcup"));
   if (rmcup != nullptr && rmcup != reinterpret_cast<char*>(-1)) {
     AppendCapability("rmcup");
@@ -273,6 +310,10 @@ void TerminalConsoleBackend::Impl::stop() {
   if (!active) return;
   active = false;
   curs_set(1);
+  if (keyboardProtocol) {
+    WriteAll(outFd, kKeyboardPop);
+    keyboardProtocol = false;
+  }
   endwin();
   delscreen(screen);
   screen = nullptr;
@@ -424,7 +465,12 @@ void TerminalConsoleBackend::Impl::pump() {
     if (!readInput(kEscapeDelayMs)) decoder.escapeDelayPassed();
 }
 
-TerminalConsoleBackend::TerminalConsoleBackend() : impl_(std::make_unique<Impl>()) { impl_->start(); }
+TerminalConsoleBackend::TerminalConsoleBackend(TerminalOptions options) : impl_(std::make_unique<Impl>()) {
+  impl_->options = options;
+  impl_->start();
+}
+
+bool TerminalConsoleBackend::keyboardProtocol() const { return impl_->keyboardProtocol; }
 
 TerminalConsoleBackend::~TerminalConsoleBackend() { restore(); }
 
@@ -472,11 +518,23 @@ void TerminalConsoleBackend::flushInput() {
   impl_->decoder.clear();
 }
 
-// A terminal sends nothing for Ctrl on its own; as far as the program can
-// tell, the Ctrl key never changes between keys.
-bool TerminalConsoleBackend::ctrlDown() { return false; }
+// What the logger watches is a change: a terminal on the keyboard protocol
+// tells of a press of Ctrl on its own only when it is released (before that
+// it may still become Ctrl+PgUp), so the state seen flips once per tap. Other
+// terminals send nothing for Ctrl on its own, and the state never changes.
+bool TerminalConsoleBackend::ctrlDown() {
+  if (!impl_->active || !impl_->keyboardProtocol) return false;
+  impl_->pump();
+  return (impl_->decoder.ctrlTaps() & 1) != 0;
+}
 
-bool TerminalConsoleBackend::capsLockOn() { return impl_->active && (impl_->ledState() & kCapsLock) != 0; }
+bool TerminalConsoleBackend::capsLockOn() {
+  if (!impl_->active) return false;
+  if (impl_->virtualConsole) return (impl_->ledState() & kCapsLock) != 0;
+  if (!impl_->keyboardProtocol) return false;
+  impl_->pump();
+  return impl_->decoder.capsLockReported();
+}
 
 void TerminalConsoleBackend::resized(int rows, int cols) {
   impl_->needRows = rows;

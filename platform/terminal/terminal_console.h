@@ -9,6 +9,14 @@
 // stays too small, shows a notice with the size needed instead of a garbled
 // screen. Nothing of the program's state is lost meanwhile: the screen comes
 // back whole once the terminal is large enough.
+//
+// At start it asks whether the terminal speaks the kitty keyboard protocol
+// (CSI ? u, followed by the primary device attributes query CSI c, which every
+// terminal answers: an answer to the second without one to the first means
+// no). A terminal that speaks it is given the flags the key table needs and
+// gets its own back at every exit; then Caps Lock, Shift+Enter, Ctrl on its
+// own and the keypad arrive as they do on a PC. The Linux console is not
+// asked: its Caps Lock comes from the keyboard LEDs.
 #pragma once
 
 #include <cstdint>
@@ -49,11 +57,24 @@ std::string WindowSizeRequest(int rows, int cols);
 // The lines shown while the terminal is smaller than the screen needs.
 std::vector<std::string> TooSmallNotice(int needRows, int needCols, int haveRows, int haveCols);
 
+// The keyboard-protocol flags pushed on terminals that speak it: 1 tells Esc
+// and the keypad apart, 8 sends every key as an escape code (Shift+Enter, the
+// Ctrl key itself, the lock bits on text keys), 2 reports releases (a tap of
+// Ctrl on its own is only known when it goes up), and 16 carries the text a
+// key types, which 8 would otherwise leave out.
+constexpr int kKeyboardProtocolFlags = 1 | 2 | 8 | 16;
+
+struct TerminalOptions {
+  // How long start-up waits for the terminal's answers at most, for a
+  // terminal that answers nothing at all.
+  int replyWaitMs = 500;
+};
+
 class TerminalConsoleBackend : public ConsoleBackend {
  public:
   // Takes over the terminal on standard input and output; throws
   // TerminalUnavailable when there is none.
-  TerminalConsoleBackend();
+  explicit TerminalConsoleBackend(TerminalOptions options = {});
   ~TerminalConsoleBackend() override;
   TerminalConsoleBackend(const TerminalConsoleBackend&) = delete;
   TerminalConsoleBackend& operator=(const TerminalConsoleBackend&) = delete;
@@ -61,6 +82,8 @@ class TerminalConsoleBackend : public ConsoleBackend {
   // Gives the terminal back (also done by the destructor); afterwards the
   // backend draws nothing and reads no keys.
   void restore();
+  // Whether the terminal took the keyboard protocol at start.
+  bool keyboardProtocol() const;
 
   void present(const Page& page, const CursorState& cursor) override;
   std::optional<KeyEvent> peekKey() override;

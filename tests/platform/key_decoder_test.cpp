@@ -11,9 +11,11 @@ namespace {
 
 using platform::KeyDecoder;
 using platform::KeyEvent;
+using platform::kCapsLock;
 using platform::kEnhanced;
 using platform::kLeftAlt;
 using platform::kLeftCtrl;
+using platform::kNumLock;
 using platform::kShift;
 
 // The bytes arrive at once; then the escape delay passes.
@@ -116,6 +118,8 @@ TEST(KeyDecoder, TerminalSequencesGivePcKeyEvents) {
       {"linux F6", "\x1b[17~", {Ext(64, 64)}},
       {"linux Shift+F5", "\x1b[28~", {Ext(88, 63, kShift)}},
       {"linux Home", "\x1b[1~", {Ext(71, 71, E)}},
+      {"linux keypad 5, Num Lock off", "\x1b[G", {Ext(76, 76)}},
+      {"xterm keypad 5, Num Lock off", "\x1b[E", {Ext(76, 76)}},
       // Plain keys and control bytes.
       {"h", "h", {Chr('h', 35)}},
       {"H", "H", {Chr('H', 35, kShift)}},
@@ -148,6 +152,145 @@ TEST(KeyDecoder, TerminalSequencesGivePcKeyEvents) {
     auto keys = Decode(c.bytes);
     EXPECT_EQ(keys, c.keys) << c.dialect << ": got " << Describe(keys) << " want " << Describe(c.keys);
   }
+}
+
+// The kitty keyboard protocol, as its terminals send it with the flags the
+// console pushes (every key as an escape code, releases, the text typed).
+TEST(KeyDecoder, KeyboardProtocolEventsGivePcKeyEvents) {
+  const uint32_t E = kEnhanced, C = kCapsLock, N = kNumLock;
+  const SequenceCase cases[] = {
+      // Caps Lock is bit 64 of the modifiers (parameter 1 + bits).
+      {"Caps Lock + F1", "\x1b[1;65P", {Ext(59, 59, C)}},
+      {"Caps Lock + F1, tilde form", "\x1b[11;65~", {Ext(59, 59, C)}},
+      {"Caps Lock + F8", "\x1b[19;65~", {Ext(66, 66, C)}},
+      {"Caps Lock + Shift + F5 is Shift+F5", "\x1b[15;66~", {Ext(88, 63, kShift | C)}},
+      {"F1 without Caps Lock", "\x1b[P", {Ext(59, 59)}},
+      {"F1 release", "\x1b[1;1:3P", {}},
+      {"F5 repeat counts as a press", "\x1b[15;1:2~", {Ext(63, 63)}},
+      // Enter, Esc, Tab, Backspace arrive as "u" events too.
+      {"Enter", "\x1b[13u", {Chr(13, 28)}},
+      {"Shift+Enter", "\x1b[13;2u", {Chr(13, 28, kShift)}},
+      {"Ctrl+Enter", "\x1b[13;5u", {Chr(10, 28, kLeftCtrl)}},
+      {"Enter release", "\x1b[13;1:3u", {}},
+      {"Esc", "\x1b[27u", {Chr(27, 1)}},
+      {"Tab", "\x1b[9u", {Chr(9, 15)}},
+      {"Shift+Tab", "\x1b[9;2u", {Ext(15, 15, kShift)}},
+      {"Backspace", "\x1b[127u", {Chr(8, 14)}},
+      // Text keys: the key's code point, and the text it types.
+      {"a", "\x1b[97;;97u", {Chr('a', 30)}},
+      {"a without its text", "\x1b[97u", {Chr('a', 30)}},
+      {"Shift+a", "\x1b[97;2;65u", {Chr('A', 30, kShift)}},
+      {"a with Caps Lock", "\x1b[97;65;65u", {Chr('A', 30, C)}},
+      {"a with Caps Lock, no text", "\x1b[97;65u", {Chr('A', 30, C)}},
+      {"Shift+1 with no text, US layout", "\x1b[49;2u", {Chr('!', 2, kShift)}},
+      {"a repeat", "\x1b[97;1:2;97u", {Chr('a', 30)}},
+      {"a release", "\x1b[97;1:3u", {}},
+      {"e acute", "\x1b[233;;233u", {Chr(0x82, 0)}},
+      {"text of two code points", "\x1b[0;;65:66u", {Chr('A', 30), Chr('B', 48)}},
+      {"Ctrl+C", "\x1b[99;5u", {Chr(3, 46, kLeftCtrl)}},
+      {"Ctrl+Space", "\x1b[32;5u", {Chr(' ', 57, kLeftCtrl)}},
+      {"Alt+K", "\x1b[107;3u", {Ext(37, 37, kLeftAlt)}},
+      {"Alt+Shift+K", "\x1b[107;4u", {Ext(37, 37, kLeftAlt | kShift)}},
+      {"Alt+1", "\x1b[49;3u", {Ext(120, 2, kLeftAlt)}},
+      // Modifier and lock keys on their own give no key.
+      {"Ctrl press", "\x1b[57442;5u", {}},
+      {"Ctrl release", "\x1b[57442;1:3u", {}},
+      {"Caps Lock key", "\x1b[57358;65u", {}},
+      {"Shift press", "\x1b[57441;2u", {}},
+      // The keypad, apart from the grey keys.
+      {"keypad 5, Num Lock on", "\x1b[57404;129u", {Chr('5', 76, N)}},
+      {"keypad 5, Num Lock off", "\x1b[57427u", {Ext(76, 76)}},
+      {"keypad 5, Num Lock off, CSI E", "\x1b[E", {Ext(76, 76)}},
+      {"keypad 1, Num Lock off", "\x1b[57424u", {Ext(79, 79)}},
+      {"grey End", "\x1b[F", {Ext(79, 79, E)}},
+      {"keypad 8, Num Lock on", "\x1b[57407;129u", {Chr('8', 72, N)}},
+      {"keypad 8, Num Lock off", "\x1b[57419u", {Ext(72, 72)}},
+      {"grey Up", "\x1b[A", {Ext(72, 72, E)}},
+      {"keypad 3, Num Lock off", "\x1b[57422u", {Ext(81, 81)}},
+      {"grey PgDn", "\x1b[6~", {Ext(81, 81, E)}},
+      {"keypad Enter", "\x1b[57414u", {Chr(13, 28, E)}},
+      {"keypad +", "\x1b[57413u", {Chr('+', 78)}},
+      {"grey + (Shift+=)", "\x1b[61;2;43u", {Chr('+', 13, kShift)}},
+      {"keypad -", "\x1b[57412u", {Chr('-', 74)}},
+      {"grey -", "\x1b[45;;45u", {Chr('-', 12)}},
+      {"keypad /", "\x1b[57410u", {Chr('/', 53, E)}},
+      // Replies to the start-up queries are no keys (a late device attributes
+      // reply must not become Shift+Right, whose final it shares).
+      {"keyboard flags reply", "\x1b[?27u", {}},
+      {"device attributes reply", "\x1b[?62;22c", {}},
+      {"Linux console device attributes", "\x1b[?6c", {}},
+      // Malformed and cut-short events lose nothing that follows.
+      {"no code", "\x1b[;;ux", {Chr('x', 45)}},
+      {"code beyond Unicode", "\x1b[99999999999u" "x", {Chr('x', 45)}},
+      {"empty event sub-field is a press", "\x1b[13;2:u", {Chr(13, 28, kShift)}},
+      {"unknown private-use key", "\x1b[57430u" "x", {Chr('x', 45)}},
+      {"cut short by the delay", "\x1b[57442;5", {}},
+      {"cut short by a control byte", "\x1b[97;2\r", {Chr(13, 28)}},
+  };
+  for (const auto& c : cases) {
+    auto keys = Decode(c.bytes);
+    EXPECT_EQ(keys, c.keys) << c.dialect << ": got " << Describe(keys) << " want " << Describe(c.keys);
+  }
+}
+
+// Ctrl on its own is a tap: pressed and released with no other key between.
+// What the terminal console reports is the count, so that Ctrl+PgDn never
+// looks like Ctrl alone.
+TEST(KeyDecoder, CountsTapsOfCtrlOnItsOwn) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    uint32_t taps;
+    size_t keys;
+  };
+  const std::string ctrlDown = "\x1b[57442;5u", ctrlUp = "\x1b[57442;1:3u";
+  const Case cases[] = {
+      {"tap", ctrlDown + ctrlUp, 1, 0},
+      {"two taps", ctrlDown + ctrlUp + ctrlDown + ctrlUp, 2, 0},
+      {"held long: repeats", ctrlDown + "\x1b[57442;5:2u\x1b[57442;5:2u" + ctrlUp, 1, 0},
+      {"Ctrl+PgDn", ctrlDown + "\x1b[6;5~\x1b[6;5:3~" + ctrlUp, 0, 1},
+      {"Ctrl+Shift", ctrlDown + "\x1b[57441;6u\x1b[57441;5:3u" + ctrlUp, 0, 0},
+      {"press only", ctrlDown, 0, 0},
+      {"right Ctrl", "\x1b[57448;5u\x1b[57448;1:3u", 1, 0},
+      {"both Ctrl keys, one tap", ctrlDown + "\x1b[57448;5u\x1b[57448;5:3u" + ctrlUp, 1, 0},
+      {"release of a key held before", "\x1b[97;;97u" + ctrlDown + "\x1b[97;5:3u" + ctrlUp, 1, 1},
+      {"no keyboard protocol", "\x1b[A\r", 0, 2},
+  };
+  for (const auto& c : cases) {
+    KeyDecoder d;
+    d.feed(c.bytes);
+    d.escapeDelayPassed();
+    size_t keys = 0;
+    while (d.take()) ++keys;
+    EXPECT_EQ(d.ctrlTaps(), c.taps) << c.what;
+    EXPECT_EQ(keys, c.keys) << c.what;
+  }
+}
+
+TEST(KeyDecoder, CapsLockStateAndRepliesFromTheTerminal) {
+  KeyDecoder d;
+  EXPECT_FALSE(d.capsLockReported());
+  d.feed("\x1b[57358;65u");  // the Caps Lock key itself, now on
+  EXPECT_TRUE(d.capsLockReported());
+  d.feed("\x1b[57358;65:3u");
+  EXPECT_TRUE(d.capsLockReported());
+  d.clear();  // flushing the keys forgets nothing of the locks
+  EXPECT_TRUE(d.capsLockReported());
+  d.feed("\x1b[97;;97u");
+  EXPECT_FALSE(d.capsLockReported());
+
+  d.feed("x\x1b[?27u\x1b[?62;22c");
+  auto r = d.takeReplies();
+  EXPECT_EQ(r.keyboardFlags, 27);
+  EXPECT_TRUE(r.deviceAttributes);
+  r = d.takeReplies();
+  EXPECT_FALSE(r.keyboardFlags);
+  EXPECT_FALSE(r.deviceAttributes);
+  // A terminal without the protocol answers the second query only.
+  d.feed("\x1b[?1;2c");
+  r = d.takeReplies();
+  EXPECT_FALSE(r.keyboardFlags);
+  EXPECT_TRUE(r.deviceAttributes);
 }
 
 TEST(KeyDecoder, WaitsForTheRestOfASequenceUntilTheEscapeDelay) {

@@ -8,6 +8,7 @@
 
 #include "console/field/field_call.h"
 #include "console/field/field_indicators.h"
+#include "platform/terminal/key_decoder.h"
 #include "tests/console/field/field_keys.h"
 #include "tests/support/test_world.h"
 
@@ -208,6 +209,41 @@ TEST_F(FieldEditorTest, KeyerKeysSetTheirActionCodes) {
     edit(f, {key});
     EXPECT_EQ(st.keyerAction, 0);
   }
+}
+
+// What a keyboard-protocol terminal sends reaches the keyer keys as the PC
+// keys would: Caps Lock from the event's lock bit, the keypad apart from the
+// grey keys.
+TEST_F(FieldEditorTest, KeyboardProtocolBytesReachTheKeyerKeys) {
+  struct Case {
+    const char* name;
+    const char* bytes;
+    int keyerAction, keyCode;
+  };
+  const Case cases[] = {
+      {"F1 with Caps Lock", "\x1b[1;65P", 2, 104},
+      {"F8 with Caps Lock", "\x1b[19;65~", 2, 111},
+      {"Shift+F5 with Caps Lock", "\x1b[15;66~", 3, 88},
+      {"F1 without Caps Lock", "\x1b[P", 0, 59},
+      {"keypad 3, Num Lock off", "\x1b[57422u", 2, 106},
+      {"keypad 5, Num Lock off", "\x1b[57427u", 2, 108},
+      {"grey PgDn", "\x1b[6~", 6, 0},
+  };
+  for (const auto& c : cases) {
+    platform::KeyDecoder decoder;
+    decoder.feed(c.bytes);
+    auto key = decoder.take();
+    ASSERT_TRUE(key) << c.name;
+    st.keyerAction = 0;
+    FieldArgs f = Call();
+    f.nextQsoNumber = 1;
+    EXPECT_EQ(Name(edit(f, {*key})), Name(Next::Leave)) << c.name;
+    EXPECT_EQ(st.keyerAction, c.keyerAction) << c.name;
+    EXPECT_EQ(f.inputKeyCode, c.keyCode) << c.name;
+  }
+  platform::KeyDecoder decoder;
+  decoder.feed("\x1b[13;2u");
+  EXPECT_EQ(decoder.take(), ShiftEnter());
 }
 
 TEST_F(FieldEditorTest, EachModeTakesItsOwnCharacters) {
