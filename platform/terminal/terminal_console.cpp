@@ -258,9 +258,11 @@ void TerminalConsoleBackend::Impl::askForKeyboardProtocol() {
     readInput(static_cast<int>(left));
   }
   if (!speaksIt) return;
-  WriteAll(outFd, "\x1b[>" + std::to_string(kKeyboardProtocolFlags) + "u");
+  // The fatal-signal path learns of the pop before the push goes out: a
+  // terminal left with the flags would send the shell escape codes for keys.
   keyboardProtocol = true;
   armSignalRestore();
+  WriteAll(outFd, "\x1b[>" + std::to_string(kKeyboardProtocolFlags) + "u");
 }
 
 void TerminalConsoleBackend::Impl::installSignals() {
