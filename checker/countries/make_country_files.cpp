@@ -1,5 +1,6 @@
 #include "checker/countries/make_country_files.h"
 
+#include <iterator>
 #include <optional>
 
 #include "checker/checker_menu.h"
@@ -30,6 +31,9 @@ constexpr WarningLine kWarning[] = {
     {11, false, "existing copies of DXCC.CTY and CQWW.CTY will be over-written."},
     {14, false, "OK to continue - (Y or N)  "},
 };
+constexpr int kWarningCol = 8;
+// The question is the last line; its answer is read right after it.
+constexpr const WarningLine& kQuestion = kWarning[std::size(kWarning) - 1];
 
 std::string PathOf(const CheckerState& state, const std::string& name) {
   return state.workDir + "/" + platform::ResolveFileName(state.workDir, name);
@@ -48,14 +52,14 @@ bool AskToGoOn(CheckerState& state) {
     ClearScreen(state, 15, wc);
     for (const WarningLine& l : kWarning) {
       tk.color(l.bright ? 15 : 7, wc);
-      tk.printAt(l.row, 8, l.text);
+      tk.printAt(l.row, kWarningCol, l.text);
     }
     console::FieldRequest request;
     request.mode = "A";
     request.minLen = 1;
     request.maxLen = 1;
-    request.row = tk.window.boxTop + 9;
-    request.col = tk.window.boxLeft + 35;
+    request.row = kQuestion.row;
+    request.col = kWarningCol + static_cast<int>(kQuestion.text.size());
     request.foreColour = 14;
     request.backColour = wc;
     console::FieldResult answer = console::RunField(tk, request);

@@ -133,6 +133,27 @@ TEST(MakeCountryFilesOption, BuildsBothFilesAndKeepsThePreviousOnes) {
   EXPECT_EQ(w.world.tones.messageBeeps.size(), 1u);
 }
 
+// The answer is read after the question, not inside the warning above it.
+TEST(MakeCountryFilesOption, TheAnswerFieldFollowsTheQuestion) {
+  CheckerWorld w;
+  std::string warningRow, questionRow;
+  platform::CursorState cursor;
+  w.onPause = [&](int64_t) {
+    if (!questionRow.empty() || w.world.screen.pendingKeys() > 0) return;
+    warningRow = w.seenRow(10);
+    questionRow = w.seenRow(14);
+    cursor = w.world.screen.shownCursor();
+    w.world.screen.type("N");
+    w.world.screen.enter();
+  };
+  MakeCountryFiles(w.state);
+  EXPECT_EQ(warningRow, "       CTY.DAT must already be in the current directory, and any");
+  EXPECT_EQ(questionRow, "       OK to continue - (Y or N)  .");
+  EXPECT_EQ(cursor.row + 1, 14);
+  EXPECT_EQ(cursor.col + 1, 35);
+  EXPECT_FALSE(platform::FileExists(w.dir.file("DXCC.CTY")));
+}
+
 TEST(MakeCountryFilesOption, WithoutCtyDatNothingIsTouched) {
   CheckerWorld w;
   w.write("DXCC.CTY", "old dxcc\r\n");
