@@ -7,6 +7,8 @@
 #include <sndfile.h>
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -69,16 +71,25 @@ class AlsaSound : public Sound {
         closeTones();
         return SoundResult::kNoDevice;
       }
+      snd_pcm_nonblock(tonePcm_, 1);
     }
     const std::vector<int16_t> samples = ToneSamples(frequencyHz, ms, kToneRate);
     if (snd_pcm_prepare(tonePcm_) < 0) {
       closeTones();
       return SoundResult::kNoDevice;
     }
+    // The stream is driven without blocking and waited on with a bound: a
+    // device that stalls ends the tone late, never holds the program.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms + kToneSlackMs);
     const int16_t* at = samples.data();
     auto left = static_cast<snd_pcm_sframes_t>(samples.size());
     while (left > 0) {
       snd_pcm_sframes_t n = snd_pcm_writei(tonePcm_, at, static_cast<snd_pcm_uframes_t>(left));
+      if (n == -EAGAIN) {
+        if (std::chrono::steady_clock::now() > giveUp) break;
+        snd_pcm_wait(tonePcm_, 10);
+        continue;
+      }
       if (n < 0) n = snd_pcm_recover(tonePcm_, static_cast<int>(n), 1);
       if (n < 0) {
         closeTones();
@@ -89,6 +100,9 @@ class AlsaSound : public Sound {
     }
     // Returns when the tone has sounded, as the speaker's beep did.
     snd_pcm_drain(tonePcm_);
+    while (snd_pcm_state(tonePcm_) == SND_PCM_STATE_DRAINING && std::chrono::steady_clock::now() < giveUp)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    snd_pcm_drop(tonePcm_);
     return SoundResult::kOk;
   }
 
@@ -100,6 +114,7 @@ class AlsaSound : public Sound {
  private:
   static constexpr unsigned kToneRate = 48000;
   static constexpr unsigned kToneLatencyUs = 30000;
+  static constexpr int kToneSlackMs = 250;
 
   void closeTones() {
     if (tonePcm_) snd_pcm_close(tonePcm_);

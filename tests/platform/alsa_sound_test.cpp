@@ -18,6 +18,13 @@ std::string Wav(const std::string& samples) {
          le32(8000) + le32(16000) + le16(2) + le16(16) + "data" + le32(static_cast<uint32_t>(samples.size())) + samples;
 }
 
+// The system's sound output on an ALSA configuration of the test's own that
+// writes what is played, raw, into `out`.
+std::unique_ptr<platform::Sound> SoundIntoFile(const std::string& out) {
+  return platform::MakeSystemSound(
+      "qmtest", "pcm.qmtest { type file slave.pcm { type null } file \"" + out + "\" format \"raw\" }\n");
+}
+
 TEST(AlsaSound, PlaysAWavThroughAlsaIntoAFile) {
   testing_support::TempDir dir;
   std::string samples;
@@ -28,8 +35,7 @@ TEST(AlsaSound, PlaysAWavThroughAlsaIntoAFile) {
   }
   dir.write("F3.WAV", Wav(samples));
   const std::string out = dir.file("out.raw");
-  const std::string config = "pcm.qmtest { type file slave.pcm { type null } file \"" + out + "\" format \"raw\" }\n";
-  std::unique_ptr<platform::Sound> sound = platform::MakeSystemSound("qmtest", config);
+  std::unique_ptr<platform::Sound> sound = SoundIntoFile(out);
 #ifndef QMT_HAVE_ALSA
   GTEST_SKIP() << "built without ALSA";
 #endif
@@ -48,12 +54,11 @@ TEST(AlsaSound, PlaysAWavThroughAlsaIntoAFile) {
 }
 
 // Tones are generated at 48,000 samples a second, mono, 16 bits, and follow
-// one another on the same stream; a WAV played after them still plays.
+// one another on the same stream.
 TEST(AlsaSound, RendersTonesThroughAlsaIntoAFile) {
   testing_support::TempDir dir;
   const std::string out = dir.file("tones.raw");
-  const std::string config = "pcm.qmtest { type file slave.pcm { type null } file \"" + out + "\" format \"raw\" }\n";
-  std::unique_ptr<platform::Sound> sound = platform::MakeSystemSound("qmtest", config);
+  std::unique_ptr<platform::Sound> sound = SoundIntoFile(out);
 #ifndef QMT_HAVE_ALSA
   GTEST_SKIP() << "built without ALSA";
 #endif
