@@ -123,7 +123,10 @@ void AskContestFile(CheckerState& state) {
     // The hint line above them goes too: the menu is drawn over these rows.
     for (int row = 7; row <= 18; ++row) WindowPrintAt(state, row, 4, std::string(72, ' '));
     tk.color(14, tk.window.windowColour);
-    WindowPrintAt(state, kNameRow, kNameFieldCol, name + std::string(6, ' '));
+    // The echo covers the whole field, so no dot of it stays behind a short name.
+    std::string echo = name + std::string(6, ' ');
+    if (echo.size() < static_cast<size_t>(kNameMaxLen)) echo.resize(kNameMaxLen, ' ');
+    WindowPrintAt(state, kNameRow, kNameFieldCol, echo);
     if (name.empty()) continue;
     if (name == "QUIT" || name == "END") {
       ClearScreen(state, tk.window.windowColour, tk.window.windowColour);
@@ -193,7 +196,12 @@ void RunMainMenu(CheckerState& state) {
 
   MenuChoice choice = DecideMenuAnswer(console::RunField(tk, request).text);
   switch (choice.action) {
-    case MenuAction::ToggleKeyTest: tk.fieldInput.keyTestMode = tk.fieldInput.keyTestMode ? 0 : 1; return;
+    case MenuAction::ToggleKeyTest:
+      tk.fieldInput.keyTestMode = tk.fieldInput.keyTestMode ? 0 : 1;
+      // The key panel was drawn over the title and the menu: nothing else
+      // would ever draw them again.
+      if (tk.fieldInput.keyTestMode == 0) DrawTitleAndMenu(state);
+      return;
     case MenuAction::Refuse: Beep(state); return;
     case MenuAction::Quit: QuitChecker(state);
     case MenuAction::Option: break;

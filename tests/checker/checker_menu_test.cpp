@@ -73,6 +73,17 @@ TEST(CheckerNamePrompt, BlanksAreRemovedAndTheConfiguredNameIsOffered) {
   EXPECT_EQ(c.state.log.header.contestType, 20);
 }
 
+// The answer is echoed over the field's dots: a one-letter name is no
+// shorter than the field behind it.
+TEST(CheckerNamePrompt, AOneLetterNameLeavesNoDotOfTheField) {
+  CheckerWorld w;
+  w.write("Z.ALL", Fixture("ZQA19.ALL"));
+  w.world.screen.type("Z");
+  w.world.screen.enter();
+  AskContestFile(w.state);
+  EXPECT_EQ(w.text(6, 20, 8), "Z       ");
+}
+
 TEST(CheckerNamePrompt, MissingFileAndUnsafeNamesAskAgain) {
   CheckerWorld w;
   w.write("ZQA19.ALL", Fixture("ZQA19.ALL"));
@@ -230,6 +241,27 @@ TEST(CheckerMenu, Answers) {
     EXPECT_EQ(w.state.tk.fieldInput.keyTestMode, c.keyTestMode) << c.answer;
     EXPECT_FALSE(w.state.menu.cabAnswerMark) << c.answer;
   }
+}
+
+// The key panel of "SH" is drawn over the title and the menu; switched off,
+// it leaves them as they were.
+TEST(CheckerMenu, KeyPanelSwitchedOffGivesTheMenuBack) {
+  CheckerWorld w;
+  LoadFixture(w, "ZQA19");
+  DrawCheckerTitle(w.state);
+  DrawMainMenu(w.state);
+  for (int pass = 0; pass < 2; ++pass) {
+    w.world.screen.type("SH");
+    w.world.screen.enter();
+    RunMainMenu(w.state);
+  }
+  EXPECT_EQ(w.state.tk.fieldInput.keyTestMode, 0);
+  for (int row = 2; row <= 10; ++row) {
+    EXPECT_EQ(w.text(row, 1, 80).find("QM Sees"), std::string::npos) << row;
+  }
+  EXPECT_EQ(w.text(2, 22, 22), "   QMCHECK by QQ9QQ  V");
+  EXPECT_EQ(w.text(8, 31, 16), "1   Cabrillo Log");
+  EXPECT_EQ(w.text(9, 31, 18), "2   Edit .ALL File");
 }
 
 TEST(CheckerMenu, QuitWordsShowTheClosingScreens) {
