@@ -137,7 +137,10 @@ void WriteDupeSheets(CheckerState& state) {
   console::Toolkit& tk = state.tk;
   bool perBand = AskYesNo(state, "By individual band Y/N ");
   std::optional<std::vector<std::string>> records = ReadQsoRecords(state);
-  if (!records) return;
+  if (!records) {
+    ReportContestFileUnreadable(state);
+    return;
+  }
   const std::string fileName = state.files.contestName + ".DUP";
   int announced = -1;
   auto onPage = [&](int band, int page) {

@@ -388,7 +388,10 @@ void ExportLog(CheckerState& state, bool textExport) {
   }
   tk.pause(100);
   std::optional<ContestFileReader> reader = OpenContestFile(state);
-  if (!reader) return;
+  if (!reader) {
+    ReportContestFileUnreadable(state);
+    return;
+  }
   std::string skipped;
   for (int i = 0; i < kHeaderRecords; ++i) reader->ReadContestRecord(skipped);
 

@@ -315,7 +315,10 @@ void WritePrintFile(CheckerState& state) {
     clearRow();
   }
   std::optional<std::vector<std::string>> records = ReadQsoRecords(state);
-  if (!records) return;
+  if (!records) {
+    ReportContestFileUnreadable(state);
+    return;
+  }
   std::string extension = s.band == 0 ? std::string("PRT") : std::string(kBandMetres[static_cast<size_t>(s.band)]);
   ClearMessageLine(state);
   tk.print("Creating Print file " + state.files.contestName + "." + extension);

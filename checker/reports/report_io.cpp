@@ -50,6 +50,14 @@ std::optional<std::string> ReportPath(const CheckerState& state, std::string_vie
   return state.workDir + "/" + *name;
 }
 
+void ReportContestFileUnreadable(CheckerState& state) {
+  Beep(state);
+  ClearMessageLine(state);
+  state.tk.print("Cannot read " + state.files.all + " - nothing written");
+  state.tk.pause(3000);
+  ClearMessageLine(state);
+}
+
 bool WriteReportFile(CheckerState& state, std::string_view extension, std::string_view text) {
   std::optional<std::string> path = ReportPath(state, extension);
   if (path && platform::WriteFileAtomic(*path, text) == platform::FileResult::kOk) return true;

@@ -17,6 +17,11 @@ namespace checker {
 // Nothing when the file cannot be read.
 std::optional<std::vector<std::string>> ReadQsoRecords(const CheckerState& state);
 
+// Tells, with a beep and for 3 seconds on the message line, that the contest
+// file could not be read again ("Cannot read NAME.ALL - nothing written"): a
+// report that stops there writes nothing and must not look as if it had.
+void ReportContestFileUnreadable(CheckerState& state);
+
 // The path of a report: the contest name + "." + `extension` in the working
 // directory.
 std::optional<std::string> ReportPath(const CheckerState& state, std::string_view extension);

@@ -3,7 +3,10 @@
 // closing message.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "checker/checker_files.h"
 #include "checker/loader/contest_loader.h"
@@ -130,6 +133,39 @@ TEST(ReportOptions, MultiplierSummaryAndTheContestsWithout) {
   MessageLog log(w);
   WriteMultiplierSummary(w.state);
   EXPECT_TRUE(log.saw("No multipliers in this contest."));
+}
+
+// The contest file gone after the load (moved away while the checker runs):
+// each report that reads it again says so and writes nothing.
+TEST(ReportOptions, AContestFileGoneSinceTheLoadIsToldAndNothingWritten) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> answers;
+    std::function<void(CheckerState&)> run;
+    std::string file;
+  };
+  const std::vector<Case> cases = {
+      {"dupe sheets", {"Y"}, WriteDupeSheets, "ZQA20R.DUP"},
+      {"print file", {"Y", "N", ""}, WritePrintFile, "ZQA20R.PRT"},
+      {"ADIF", {"N"}, [](CheckerState& s) { ExportLog(s, false); }, "ZQA20R.ADI"},
+      {"text", {"N"}, [](CheckerState& s) { ExportLog(s, true); }, "ZQA20R.CSV"},
+  };
+  for (const Case& c : cases) {
+    CheckerWorld w;
+    LoadFixture(w);
+    std::filesystem::remove(w.dir.file("ZQA20R.ALL"));
+    for (const std::string& a : c.answers) {
+      w.world.screen.type(a);
+      w.world.screen.enter();
+    }
+    MessageLog log(w);
+    size_t beeps = w.world.tones.messageBeeps.size();
+    c.run(w.state);
+    EXPECT_TRUE(log.saw("Cannot read ZQA20R.ALL - nothing written")) << c.name;
+    EXPECT_FALSE(log.saw("Complete")) << c.name;
+    EXPECT_EQ(w.world.tones.messageBeeps.size() - beeps, 1u) << c.name;
+    EXPECT_FALSE(platform::FileExists(w.dir.file(c.file))) << c.name;
+  }
 }
 
 }  // namespace
