@@ -56,14 +56,21 @@ TEST(CheckerNamePrompt, TextsAndPositions) {
   EXPECT_EQ(w.state.log.qsoCount, 5);
 }
 
+// The answer is echoed without its blanks over the field's dots: a
+// one-letter name leaves none of them behind.
 TEST(CheckerNamePrompt, BlanksAreRemovedAndTheConfiguredNameIsOffered) {
-  CheckerWorld w;
-  w.write("MYTEST.ALL", Fixture("ZQA19.ALL"));
-  w.world.screen.type("MY TEST");
-  w.world.screen.enter();
-  AskContestFile(w.state);
-  EXPECT_EQ(w.state.files.contestName, "MYTEST");
-  EXPECT_EQ(w.text(6, 20, 11), "MYTEST     ");
+  struct Case {
+    std::string typed, name, echo;
+  };
+  for (const Case& c : std::vector<Case>{{"MY TEST", "MYTEST", "MYTEST     "}, {"Z", "Z", "Z       "}}) {
+    CheckerWorld w;
+    w.write(c.name + ".ALL", Fixture("ZQA19.ALL"));
+    w.world.screen.type(c.typed);
+    w.world.screen.enter();
+    AskContestFile(w.state);
+    EXPECT_EQ(w.state.files.contestName, c.name);
+    EXPECT_EQ(w.text(6, 20, static_cast<int>(c.echo.size())), c.echo) << c.typed;
+  }
 
   CheckerWorld c;
   c.write("ZQA20.ALL", Fixture("ZQA20.ALL"));
@@ -71,17 +78,6 @@ TEST(CheckerNamePrompt, BlanksAreRemovedAndTheConfiguredNameIsOffered) {
   c.world.screen.enter();
   AskContestFile(c.state);
   EXPECT_EQ(c.state.log.header.contestType, 20);
-}
-
-// The answer is echoed over the field's dots: a one-letter name is no
-// shorter than the field behind it.
-TEST(CheckerNamePrompt, AOneLetterNameLeavesNoDotOfTheField) {
-  CheckerWorld w;
-  w.write("Z.ALL", Fixture("ZQA19.ALL"));
-  w.world.screen.type("Z");
-  w.world.screen.enter();
-  AskContestFile(w.state);
-  EXPECT_EQ(w.text(6, 20, 8), "Z       ");
 }
 
 TEST(CheckerNamePrompt, MissingFileAndUnsafeNamesAskAgain) {
